@@ -1,0 +1,37 @@
+// triangle: asks for three angles in degrees and says whether they can be the
+// angles of a triangle, which they can exactly when they add up to 180.
+//
+// Results of the read and of the writes are ignored on purpose: the program
+// reports no failure, always writes one verdict, and always exits with 0.
+#include <csignal>
+#include <cstdio>
+#include <limits>
+
+// The verdict rests on an exact binary64 sum, rounded after each addition.
+static_assert(std::numeric_limits<double>::is_iec559, "needs IEEE 754 doubles, without -ffast-math");
+
+int main()
+{
+#ifdef SIGPIPE
+    // A reader that has gone away must not end the program with a signal.
+    (void)std::signal(SIGPIPE, SIG_IGN);
+#endif
+
+    // An angle the read does not fill stays NaN, so short input never sums to 180.
+    double angle1 = std::numeric_limits<double>::quiet_NaN();
+    double angle2 = std::numeric_limits<double>::quiet_NaN();
+    double angle3 = std::numeric_limits<double>::quiet_NaN();
+
+    (void)std::fputs("Enter the 3 angles: ", stdout);
+    (void)std::fflush(stdout); // seen on a terminal before the program waits
+    // NOLINTNEXTLINE(cert-err34-c): an unconverted angle stays NaN, which is the intended check
+    (void)std::scanf("%lf%*c%lf%*c%lf", &angle1, &angle2, &angle3);
+
+    const double sumOfAngles = (angle1 + angle2) + angle3;
+    if (sumOfAngles == 180.0) {
+        (void)std::fputs("A triangle can be formed with these angles.", stdout);
+    } else {
+        (void)std::fputs("A triangle can't be formed with these angles!", stdout);
+    }
+    return 0;
+}

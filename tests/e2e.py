@@ -1,0 +1,257 @@
+#!/usr/bin/env python3
+"""End-to-end tests for triangle: feed it standard input, compare the bytes.
+
+usage: e2e.py [--windows] GROUP COMMAND [ARG...]
+
+COMMAND runs the program: the built binary, or a wrapper such as wine or
+valgrind followed by it. Every case expects the prompt directly followed by
+one verdict, with no line break anywhere, nothing on standard error, and exit
+status 0. --windows marks a program built for Windows, where some groups
+cannot apply; those exit with SKIP (77) and say why.
+"""
+
+import os
+import select
+import subprocess
+import sys
+import time
+
+PROMPT = b"Enter the 3 angles: "
+YES = b"A triangle can be formed with these angles."
+NO = b"A triangle can't be formed with these angles!"
+
+TIMEOUT = 60  # seconds for one run; generous for valgrind, there only to stop a hang
+SKIP = 77
+
+# One row a case: the bytes on standard input, and the verdict they must give.
+CASES = {
+    "separators": [
+        (b"60 60 60\n", YES),
+        (b"90,45,45\n", YES),
+        (b"90, 45,   45\n", YES),  # a comma, then blanks
+        (b"60/60/60\n", YES),
+        (b"60;60:60\n", YES),
+        (b"60-60-60\n", YES),  # a minus right after a number separates, it is no sign
+        (b"60  60  60\n", YES),  # the first blank separates, the rest are skipped
+        (b"60\t60\t\t60\n", YES),
+        (b"60 ,60,60\n", NO),  # the blank separates, then a comma cannot begin a number
+        (b"60,,60,60\n", NO),
+        (b"60 60 ,60\n", NO),
+    ],
+    "number-forms": [
+        (b"1e2 50 30\n", YES),
+        (b"90.5 45.5 44\n", YES),
+        (b"+60 60. .6E2\n", YES),
+        (b"0x1.68p+7 0 0\n", YES),  # 180 as a hexadecimal float
+        (b"0x5A 0X2d 45\n", YES),
+        (b"-30 105 105\n", YES),  # negative angles are not rejected
+        (b"200 -10 -10\n", YES),  # nor are angles above 180
+        (b"0 0 180\n", YES),  # nor zero angles
+        (b"-0 180 -0\n", YES),
+        (b"59.999999999999999999999 60.000000000000000000001 60\n", YES),  # rounds to 60
+        (b"1e-400 90 90\n", YES),  # too small for a double: it reads as zero
+        (b"1e400 0 0\n", NO),  # too large: infinity
+        (b"nan 90 90\n", NO),
+        (b"NAN 90 90\n", NO),
+        (b"inf -inf 180\n", NO),
+        (b"Infinity 0 0\n", NO),
+    ],
+    "sums": [
+        (b"90 45 46\n", NO),
+        (b"60.1 60.1 59.8\n", YES),
+        (b"32.2 95.9 51.9\n", NO),  # one unit in the last place above 180
+        (b"32.2 51.9 95.9\n", YES),  # the same angles, added in another order
+        (b"179.99999999999997 0 0\n", NO),  # the double just below 180
+        (b"180.00000000000003 0 0\n", NO),  # the double just above 180
+        (b"1e300 -1e300 180\n", YES),
+        (b"180 1e300 -1e300\n", NO),  # 180 is lost in the first rounding
+    ],
+    "incomplete": [
+        (b"", NO),
+        (b"180\n", NO),
+        (b"180", NO),
+        (b"90 90", NO),
+        (b"90 90\n", NO),
+        (b"90 90 \n\n", NO),
+        (b"abc\n", NO),
+        (b"60 60 x\n", NO),
+        (b"60 60 -\n", NO),
+        (b"\x00\xff\xfe 60 60 60\n", NO),
+    ],
+    "after-third": [
+        (b"60 60 60", YES),  # the third number ends at the end of input
+        (b"60 60 60 60\n", YES),
+        (b"60 60 60abc\n", YES),
+        (b"60 60 60,,, and more\n", YES),
+        (b"90 45 45\n1 2 3\n", YES),
+        (b"90 45 46 -1\n", NO),
+    ],
+    "lines": [
+        (b"60\n60\n60\n", YES),
+        (b"60 60\n60\n", YES),
+        (b"60 60\n\n\n   60\n", YES),  # blank lines are skipped while waiting
+        (b"\n\n  60 60 60\n", YES),
+        (b"60\r\n60\r\n60\r\n", YES),  # Windows line breaks
+    ],
+}
+
+
+def run(command, stdin=b"", **popen_args):
+    """Runs the program once; returns (stdout, stderr, exit status)."""
+    try:
+        done = subprocess.run(
+            command,
+            input=stdin,
+            stdout=popen_args.pop("stdout", subprocess.PIPE),
+            stderr=subprocess.PIPE,
+            timeout=TIMEOUT,
+            check=False,
+            **popen_args,
+        )
+    except subprocess.TimeoutExpired:
+        return None, b"", f"no end within {TIMEOUT} s"
+    return done.stdout, done.stderr, done.returncode
+
+
+def check(label, stdin, got, expected_stdout):
+    """Returns a report of what is wrong with one run, or '' when it is right."""
+    stdout, stderr, status = got
+    wrong = []
+    if expected_stdout is not None and stdout != expected_stdout:
+        wrong.append(f"  expected stdout: {expected_stdout!r}\n  actual stdout:   {stdout!r}")
+    if stderr:
+        wrong.append(f"  stderr: {stderr!r}")
+    if status != 0:
+        wrong.append(f"  exit status: {status}")
+    if not wrong:
+        return ""
+    return f"FAIL {label}\n  stdin: {stdin!r}\n" + "\n".join(wrong)
+
+
+def table_group(command, rows):
+    failures = []
+    for number, (stdin, verdict) in enumerate(rows, 1):
+        report = check(f"row {number}", stdin, run(command, stdin), PROMPT + verdict)
+        if report:
+            failures.append(report)
+    return failures
+
+
+def terminal_group(command):
+    """On a terminal the prompt shows before anything is typed, and the program
+    waits for the third angle on a later line."""
+    import pty  # only on POSIX systems, hence here
+
+    main_fd, child_fd = pty.openpty()
+    with subprocess.Popen(
+        command, stdin=child_fd, stdout=child_fd, stderr=subprocess.PIPE, close_fds=True
+    ) as child:
+        os.close(child_fd)
+        seen = b""
+
+        def read_for(seconds, until=None):
+            nonlocal seen
+            end = time.monotonic() + seconds
+            while until is None or until not in seen:
+                left = end - time.monotonic()
+                if left <= 0 or not select.select([main_fd], [], [], left)[0]:
+                    return
+                try:
+                    chunk = os.read(main_fd, 1024)
+                except OSError:  # the program ended and the terminal closed
+                    return
+                if not chunk:
+                    return
+                seen += chunk
+
+        failures = []
+        read_for(20, until=PROMPT)
+        if seen != PROMPT:
+            failures.append(f"FAIL prompt before input\n  expected: {PROMPT!r}\n  actual:   {seen!r}")
+        os.write(main_fd, b"60 60\n")
+        read_for(0.5)  # the echo comes back; no verdict may come yet
+        os.write(main_fd, b"60\n")
+        read_for(TIMEOUT, until=YES)
+        try:
+            _, stderr = child.communicate(timeout=TIMEOUT)
+        except subprocess.TimeoutExpired:
+            child.kill()
+            _, stderr = child.communicate()
+        os.close(main_fd)
+        # The terminal echoes what was typed, each line break as CR LF.
+        expected = PROMPT + b"60 60\r\n60\r\n" + YES
+        report = check("typed on a terminal", b"60 60\\n, then 60\\n", (seen, stderr, child.returncode), expected)
+        if report:
+            failures.append(report)
+    return failures
+
+
+def stream_faults_group(command, windows):
+    """Whatever becomes of the standard streams, the exit status is 0 and
+    nothing is written to standard error."""
+
+    def close(fd):
+        return lambda: os.close(fd)
+
+    failures = []
+    angles = b"60 60 60\n"
+    with open(os.devnull, "wb") as devnull:
+        faults = [("stdout closed", angles, {"stdout": devnull, "preexec_fn": close(1)}),
+                  ("stdin closed", None, {"preexec_fn": close(0)})]
+        for label, stdin, popen_args in faults:
+            got = run(command, stdin, **popen_args)
+            expected = PROMPT + NO if label == "stdin closed" else None
+            failures.append(check(label, stdin, got, expected))
+
+    if windows:
+        print("not run: stdout on /dev/full (a Linux device)")
+    else:
+        with open("/dev/full", "wb") as full:
+            failures.append(check("stdout is /dev/full", angles, run(command, angles, stdout=full), None))
+
+    # The reader of standard output goes away before the verdict is written.
+    read_end, write_end = os.pipe()
+    with subprocess.Popen(command, stdin=subprocess.PIPE, stdout=write_end, stderr=subprocess.PIPE) as child:
+        os.close(write_end)
+        os.close(read_end)
+        try:
+            _, stderr = child.communicate(angles, timeout=TIMEOUT)
+        except subprocess.TimeoutExpired:
+            child.kill()
+            _, stderr = child.communicate()
+        failures.append(check("stdout reader gone", angles, (None, stderr, child.returncode), None))
+    return [failure for failure in failures if failure]
+
+
+def main(argv):
+    windows = "--windows" in argv[1:2]
+    args = argv[2:] if windows else argv[1:]
+    if len(args) < 2 or (args[0] not in CASES and args[0] not in ("terminal", "stream-faults")):
+        print(__doc__.strip(), file=sys.stderr)
+        print("groups:", ", ".join([*CASES, "terminal", "stream-faults"]), file=sys.stderr)
+        return 2
+    group, command = args[0], args[1:]
+
+    if group == "terminal":
+        if windows:
+            print("SKIP: a Windows console program is not driven through a Linux pseudo-terminal")
+            return SKIP
+        try:
+            import pty  # noqa: F401  pylint: disable=unused-import,import-outside-toplevel
+        except ImportError:
+            print("SKIP: this system has no pseudo-terminals")
+            return SKIP
+        failures = terminal_group(command)
+    elif group == "stream-faults":
+        failures = stream_faults_group(command, windows)
+    else:
+        failures = table_group(command, CASES[group])
+
+    for failure in failures:
+        print(failure)
+    print(f"{group}: {'FAILED' if failures else 'passed'}")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
