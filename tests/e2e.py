@@ -186,7 +186,7 @@ def terminal_group(command):
     return failures
 
 
-def stream_faults_group(command, windows):
+def stream_faults_group(command):
     """Whatever becomes of the standard streams, the exit status is 0 and
     nothing is written to standard error."""
 
@@ -203,11 +203,8 @@ def stream_faults_group(command, windows):
             expected = PROMPT + NO if label == "stdin closed" else None
             failures.append(check(label, stdin, got, expected))
 
-    if windows:
-        print("not run: stdout on /dev/full (a Linux device)")
-    else:
-        with open("/dev/full", "wb") as full:
-            failures.append(check("stdout is /dev/full", angles, run(command, angles, stdout=full), None))
+    with open("/dev/full", "wb") as full:  # every write fails: no space left
+        failures.append(check("stdout is /dev/full", angles, run(command, angles, stdout=full), None))
 
     # The reader of standard output goes away before the verdict is written.
     read_end, write_end = os.pipe()
@@ -234,7 +231,7 @@ def main(argv):
 
     if group == "terminal":
         if windows:
-            print("SKIP: a Windows console program is not driven through a Linux pseudo-terminal")
+            print("SKIP: under Wine a console program writes through Wine's console, not a pseudo-terminal")
             return SKIP
         try:
             import pty  # noqa: F401  pylint: disable=unused-import,import-outside-toplevel
@@ -243,7 +240,7 @@ def main(argv):
             return SKIP
         failures = terminal_group(command)
     elif group == "stream-faults":
-        failures = stream_faults_group(command, windows)
+        failures = stream_faults_group(command)
     else:
         failures = table_group(command, CASES[group])
 
