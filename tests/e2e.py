@@ -14,6 +14,7 @@ import os
 import select
 import subprocess
 import sys
+import textwrap
 import time
 
 PROMPT = b"Enter the 3 angles: "
@@ -114,13 +115,17 @@ def run(command, stdin=b"", **popen_args):
 
 
 def check(label, stdin, got, expected_stdout):
-    """Returns a report of what is wrong with one run, or '' when it is right."""
+    """Returns a report of what is wrong with one run, or '' when it is right.
+    expected_stdout is the bytes, a tuple of the bytes allowed, or None when
+    standard output cannot be seen."""
     stdout, stderr, status = got
     wrong = []
-    if expected_stdout is not None and stdout != expected_stdout:
-        wrong.append(f"  expected stdout: {expected_stdout!r}\n  actual stdout:   {stdout!r}")
-    if stderr:
-        wrong.append(f"  stderr: {stderr!r}")
+    allowed = expected_stdout if isinstance(expected_stdout, tuple) else (expected_stdout,)
+    if expected_stdout is not None and stdout not in allowed:
+        shown = " or ".join(repr(one) for one in allowed)
+        wrong.append(f"  expected stdout: {shown}\n  actual stdout:   {stdout!r}")
+    if stderr:  # shown as text: it may be a sanitizer's or valgrind's report
+        wrong.append("  stderr:\n" + textwrap.indent(stderr.decode(errors="replace"), "    | "))
     if status != 0:
         wrong.append(f"  exit status: {status}")
     if not wrong:

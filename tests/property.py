@@ -1,0 +1,145 @@
+#!/usr/bin/env python3
+"""Random inputs for triangle, each checked against what must hold for it.
+
+usage: property.py [--seed N] COMMAND [ARG...]
+
+Three kinds of input, a few hundred runs in all:
+  angles typed as the program reads them, whose verdict is worked out here in
+      binary64 and must not change when the separators are swapped for others
+      or text is added after the third angle;
+  whole-number angles, whose sums are exact: a triangle exactly when the
+      integer sum is 180;
+  random bytes, which must still give the prompt and one of the two verdicts.
+Every run must also leave standard error empty and exit with 0. A failure
+prints the seed; --seed repeats the run.
+"""
+
+import os
+import random
+import string
+import sys
+from concurrent.futures import ThreadPoolExecutor
+from decimal import Decimal
+
+from e2e import NO, PROMPT, YES, check, run
+
+GRAMMAR_CASES = 120  # two runs each
+WHOLE_NUMBER_CASES = 60
+RAW_CASES = 120
+
+# Characters that cannot continue any number written here, so each one ends
+# the number before it and is taken as the separator. Letters, digits, '.' and
+# '(' could continue a number, and Ctrl-Z ends the input on Windows.
+SEPARATORS = " \t\n,;:/-+|*#=!?&@~^%$<>[]{}'\"\\_`)"
+WHITE = " \t\n"
+
+
+def white(rng, most):
+    return "".join(rng.choice(WHITE) for _ in range(rng.randint(0, most)))
+
+
+def number(rng):
+    """Returns an angle as typed, and its value as the C library reads it."""
+    kind = rng.randrange(8)
+    sign = rng.choice(["", "", "-", "+"])
+    if kind == 0:
+        text = str(rng.randint(0, 400))
+    elif kind == 1:
+        places = rng.randint(1, 3)
+        text = f"{rng.randint(0, 200 * 10**places) / 10**places:.{places}f}"
+    elif kind == 2:
+        text = f"{rng.randint(0, 9999)}{rng.choice('eE')}{rng.randint(-4, 3)}"
+    elif kind == 3:
+        text = rng.choice(["", "0"]) + "." + str(rng.randint(0, 999))
+    elif kind == 4:
+        text = "".join(rng.choice(string.digits) for _ in range(rng.randint(18, 30)))
+        text = text[:3] + "." + text[3:]
+    elif kind == 5:
+        value = rng.uniform(0, 360)
+        text = value.hex() if rng.random() < 0.5 else f"0x{rng.randint(0, 400):X}"
+        return sign + text, float.fromhex(sign + text)
+    elif kind == 6:
+        text = rng.choice(["inf", "INF", "infinity", "Infinity", "nan", "NaN", "1e400", "1e-400"])
+    else:
+        text = repr(rng.uniform(0, 720))
+    return sign + text, float(sign + text)
+
+
+def angles(rng):
+    """Three angles as (text, value); often the third makes a decimal sum of 180."""
+    first, second = number(rng), number(rng)
+    decimal = all(c in string.digits + "+-." for c in first[0] + second[0])
+    if decimal and rng.random() < 0.7:
+        third = str(Decimal(180) - Decimal(first[0]) - Decimal(second[0]))
+        return [first, second, (third, float(third))]
+    return [first, second, number(rng)]
+
+
+def typed(rng, texts, tail):
+    """The angles joined by random separators, each followed by white space."""
+    line = white(rng, 2) + texts[0]
+    for text in texts[1:]:
+        line += rng.choice(SEPARATORS) + white(rng, 3) + text
+    return (line + tail).encode()
+
+
+def grammar_cases(rng):
+    for _ in range(GRAMMAR_CASES):
+        three = angles(rng)
+        texts = [text for text, _ in three]
+        total = (three[0][1] + three[1][1]) + three[2][1]  # binary64, in the program's order
+        verdict = YES if total == 180 else NO
+        plain = typed(rng, texts, rng.choice(["", "\n"]))
+        # Other separators, and then more text after the third angle.
+        junk = "".join(rng.choice(string.printable) for _ in range(rng.randint(1, 12)))
+        varied = typed(rng, texts, rng.choice(SEPARATORS) + junk)
+        for stdin in (plain, varied):
+            yield f"angles {texts}, sum {total!r}", stdin, PROMPT + verdict
+
+
+def whole_number_cases(rng):
+    for _ in range(WHOLE_NUMBER_CASES):
+        first, second = rng.randint(-10**6, 10**6), rng.randint(-10**6, 10**6)
+        third = 180 - first - second if rng.random() < 0.5 else rng.randint(-10**6, 10**6)
+        verdict = YES if first + second + third == 180 else NO
+        yield f"whole numbers, sum {first + second + third}", f"{first} {second} {third}\n".encode(), PROMPT + verdict
+
+
+def raw_cases(rng):
+    near_numbers = b"0123456789 \t\n,.-+eExXpPinfaINFAN"
+    for _ in range(RAW_CASES):
+        length = rng.randint(0, 48)
+        if rng.random() < 0.5:
+            stdin = bytes(rng.randrange(256) for _ in range(length))
+        else:
+            stdin = bytes(rng.choice(near_numbers) for _ in range(length))
+        yield "random bytes", stdin, (PROMPT + YES, PROMPT + NO)
+
+
+def main(argv):
+    args = argv[1:]
+    seed = random.SystemRandom().randrange(2**32)
+    if args[:1] == ["--seed"] and len(args) > 1:
+        seed, args = int(args[1]), args[2:]
+    if not args:
+        sys.exit(__doc__.strip())
+    command = args
+
+    rng = random.Random(seed)
+    cases = [*grammar_cases(rng), *whole_number_cases(rng), *raw_cases(rng)]
+    with ThreadPoolExecutor(max_workers=os.cpu_count()) as pool:  # runs are independent
+        results = list(pool.map(lambda case: run(command, case[1]), cases))
+    failures = 0
+    for (label, stdin, expected), got in zip(cases, results):
+        report = check(label, stdin, got, expected)
+        if report:
+            failures += 1
+            print(report)
+    print(f"property: {len(cases)} runs, {failures} failed, seed {seed}")
+    if failures:
+        print(f"repeat with: {sys.argv[0]} --seed {seed} {' '.join(command)}")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
