@@ -8,7 +8,8 @@
 #include <limits>
 
 // The verdict rests on an exact binary64 sum, rounded after each addition.
-static_assert(std::numeric_limits<double>::is_iec559, "needs IEEE 754 doubles, without -ffast-math");
+static_assert(std::numeric_limits<double>::is_iec559,
+              "needs IEEE 754 doubles, without -ffast-math");
 
 int main()
 {
@@ -24,7 +25,8 @@ int main()
 
     (void)std::fputs("Enter the 3 angles: ", stdout);
     (void)std::fflush(stdout); // seen on a terminal before the program waits
-    // NOLINTNEXTLINE(cert-err34-c): an unconverted angle stays NaN, which is the intended check
+    // The format is the input grammar itself; an angle it cannot convert stays NaN.
+    // NOLINTNEXTLINE(cert-err34-c)
     (void)std::scanf("%lf%*c%lf%*c%lf", &angle1, &angle2, &angle3);
 
     const double sumOfAngles = (angle1 + angle2) + angle3;
