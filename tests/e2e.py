@@ -245,6 +245,9 @@ def main(argv):
             return SKIP
         failures = terminal_group(command)
     elif group == "stream-faults":
+        if os.name == "nt":
+            print("SKIP: closing a child's streams and /dev/full need a POSIX system")
+            return SKIP
         failures = stream_faults_group(command)
     else:
         failures = table_group(command, CASES[group])
