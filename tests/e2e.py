@@ -201,12 +201,12 @@ def stream_faults_group(command):
     failures = []
     angles = b"60 60 60\n"
     with open(os.devnull, "wb") as devnull:
-        faults = [("stdout closed", angles, {"stdout": devnull, "preexec_fn": close(1)}),
-                  ("stdin closed", None, {"preexec_fn": close(0)})]
-        for label, stdin, popen_args in faults:
-            got = run(command, stdin, **popen_args)
-            expected = PROMPT + NO if label == "stdin closed" else None
-            failures.append(check(label, stdin, got, expected))
+        faults = [  # label, stdin, what stdout must hold, how the streams are set up
+            ("stdout closed", angles, None, {"stdout": devnull, "preexec_fn": close(1)}),
+            ("stdin closed", None, PROMPT + NO, {"preexec_fn": close(0)}),
+        ]
+        for label, stdin, expected, popen_args in faults:
+            failures.append(check(label, stdin, run(command, stdin, **popen_args), expected))
 
     with open("/dev/full", "wb") as full:  # every write fails: no space left
         failures.append(check("stdout is /dev/full", angles, run(command, angles, stdout=full), None))
@@ -236,7 +236,7 @@ def main(argv):
 
     if group == "terminal":
         if windows:
-            print("SKIP: under Wine a console program writes through Wine's console, not a pseudo-terminal")
+            print("SKIP: a Windows console program writes to a console, not a pseudo-terminal (under Wine, to Wine's own)")
             return SKIP
         try:
             import pty  # noqa: F401  pylint: disable=unused-import,import-outside-toplevel
