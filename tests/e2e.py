@@ -114,6 +114,15 @@ def run(command, stdin=b"", **popen_args):
     return done.stdout, done.stderr, done.returncode
 
 
+def finish(child, stdin=None):
+    """Waits for a program started with Popen; returns its standard error."""
+    try:
+        return child.communicate(stdin, timeout=TIMEOUT)[1]
+    except subprocess.TimeoutExpired:
+        child.kill()
+        return child.communicate()[1]
+
+
 def check(label, stdin, got, expected_stdout):
     """Returns a report of what is wrong with one run, or '' when it is right.
     expected_stdout is the bytes, a tuple of the bytes allowed, or None when
@@ -177,11 +186,7 @@ def terminal_group(command):
         read_for(0.5)  # the echo comes back; no verdict may come yet
         os.write(main_fd, b"60\n")
         read_for(TIMEOUT, until=YES)
-        try:
-            _, stderr = child.communicate(timeout=TIMEOUT)
-        except subprocess.TimeoutExpired:
-            child.kill()
-            _, stderr = child.communicate()
+        stderr = finish(child)
         os.close(main_fd)
         # The terminal echoes what was typed, each line break as CR LF.
         expected = PROMPT + b"60 60\r\n60\r\n" + YES
@@ -216,11 +221,7 @@ def stream_faults_group(command):
     with subprocess.Popen(command, stdin=subprocess.PIPE, stdout=write_end, stderr=subprocess.PIPE) as child:
         os.close(write_end)
         os.close(read_end)
-        try:
-            _, stderr = child.communicate(angles, timeout=TIMEOUT)
-        except subprocess.TimeoutExpired:
-            child.kill()
-            _, stderr = child.communicate()
+        stderr = finish(child, angles)
         failures.append(check("stdout reader gone", angles, (None, stderr, child.returncode), None))
     return [failure for failure in failures if failure]
 
