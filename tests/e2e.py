@@ -17,6 +17,11 @@ import sys
 import textwrap
 import time
 
+try:
+    import pty
+except ImportError:  # only POSIX systems have pseudo-terminals
+    pty = None
+
 PROMPT = b"Enter the 3 angles: "
 YES = b"A triangle can be formed with these angles."
 NO = b"A triangle can't be formed with these angles!"
@@ -154,8 +159,6 @@ def table_group(command, rows):
 def terminal_group(command):
     """On a terminal the prompt shows before anything is typed, and the program
     waits for the third angle on a later line."""
-    import pty  # only on POSIX systems, hence here
-
     main_fd, child_fd = pty.openpty()
     with subprocess.Popen(
         command, stdin=child_fd, stdout=child_fd, stderr=subprocess.PIPE, close_fds=True
@@ -239,9 +242,7 @@ def main(argv):
         if windows:
             print("SKIP: a Windows console program writes to a console, not a pseudo-terminal (under Wine, to Wine's own)")
             return SKIP
-        try:
-            import pty  # noqa: F401  pylint: disable=unused-import,import-outside-toplevel
-        except ImportError:
+        if pty is None:
             print("SKIP: this system has no pseudo-terminals")
             return SKIP
         failures = terminal_group(command)
