@@ -29,7 +29,22 @@ NO = b"A triangle can't be formed with these angles!"
 TIMEOUT = 60  # seconds for one run; generous for valgrind, there only to stop a hang
 SKIP = 77
 
-# One row a case: the bytes on standard input, and the verdict they must give.
+
+def incomplete(glibc_verdict):
+    """The verdict on each platform, and why, of a row with an incomplete
+    number such as "1e" or "0x1p"."""
+    return {
+        "windows": (NO, "the C runtime reads as the C standard says: an incomplete number is no number"),
+        "linux": (
+            glibc_verdict,
+            "Debian 12's glibc (2.36) reads the digits before an incomplete number; "
+            "a newer glibc follows the C standard, reads no number there and gives can't",
+        ),
+    }
+
+
+# One row a case: the bytes on standard input, and the verdict they must give,
+# or the verdict for each platform and why, where the platforms differ.
 CASES = {
     "separators": [
         (b"60 60 60\n", YES),
@@ -72,6 +87,20 @@ CASES = {
         (b"1e300 -1e300 180\n", YES),
         (b"180 1e300 -1e300\n", NO),  # 180 is lost in the first rounding
     ],
+    # Each number is read correctly rounded to the nearest double, and one unit
+    # in the last place decides these verdicts. A reader that rounds twice
+    # (first to a wider format, as an 80-bit long double) gets them wrong.
+    "rounding": [
+        (b"63.782667 84.317333 31.9\n", YES),
+        (b"96.517333 63.782667 19.7\n", NO),
+        (b"137.70500000000002671 1 41.29499999999999\n", YES),
+        # 180 and half a unit, and a little more: rounds up, not to 180.
+        (b"0x1.68000000000008000001p7 0 0\n", NO),
+        # Right at the midpoint between two doubles, a tie goes to the even one:
+        # down to 128 here, and up to 128 + 2**-44 in the second row.
+        (b"128.0000000000000142108547152020037174224853515625 0 52\n", YES),
+        (b"128.0000000000000426325641456060111522674560546875 0 51.99999999999994315658113919198513031005859375\n", YES),
+    ],
     "incomplete": [
         (b"", NO),
         (b"180\n", NO),
@@ -83,6 +112,10 @@ CASES = {
         (b"60 60 x\n", NO),
         (b"60 60 -\n", NO),
         (b"\x00\xff\xfe 60 60 60\n", NO),
+        (b"0xp3 90 90\n", NO),  # "0x" with no digit after it is no number, not 0
+        (b"1e 89 90\n", incomplete(YES)),
+        (b"1e+x89 90\n", incomplete(YES)),
+        (b"0x1p 89 90\n", incomplete(YES)),
     ],
     "after-third": [
         (b"60 60 60", YES),  # the third number ends at the end of input
@@ -128,16 +161,18 @@ def finish(child, stdin=None):
         return child.communicate()[1]
 
 
-def check(label, stdin, got, expected_stdout):
+def check(label, stdin, got, expected_stdout, why=""):
     """Returns a report of what is wrong with one run, or '' when it is right.
     expected_stdout is the bytes, a tuple of the bytes allowed, or None when
-    standard output cannot be seen."""
+    standard output cannot be seen; why says where that expectation comes from."""
     stdout, stderr, status = got
     wrong = []
     allowed = expected_stdout if isinstance(expected_stdout, tuple) else (expected_stdout,)
     if expected_stdout is not None and stdout not in allowed:
         shown = " or ".join(repr(one) for one in allowed)
         wrong.append(f"  expected stdout: {shown}\n  actual stdout:   {stdout!r}")
+        if why:
+            wrong.append(f"  expected because: {why}")
     if stderr:  # shown as text: it may be a sanitizer's or valgrind's report
         wrong.append("  stderr:\n" + textwrap.indent(stderr.decode(errors="replace"), "    | "))
     if status != 0:
@@ -147,10 +182,14 @@ def check(label, stdin, got, expected_stdout):
     return f"FAIL {label}\n  stdin: {stdin!r}\n" + "\n".join(wrong)
 
 
-def table_group(command, rows):
+def table_group(command, rows, platform):
     failures = []
     for number, (stdin, verdict) in enumerate(rows, 1):
-        report = check(f"row {number}", stdin, run(command, stdin), PROMPT + verdict)
+        why = ""
+        if isinstance(verdict, dict):
+            verdict, why = verdict[platform]
+            why = f"on {platform}, {why}"
+        report = check(f"row {number}", stdin, run(command, stdin), PROMPT + verdict, why)
         if report:
             failures.append(report)
     return failures
@@ -252,7 +291,7 @@ def main(argv):
             return SKIP
         failures = stream_faults_group(command)
     else:
-        failures = table_group(command, CASES[group])
+        failures = table_group(command, CASES[group], "windows" if windows else "linux")
 
     for failure in failures:
         print(failure)

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Checks that a Windows executable needs only DLLs that every Windows has.
+"""Checks that a Windows executable needs only Windows' own DLLs: the kernel
+and the Universal C Runtime.
 
 usage: imports.py OBJDUMP EXE
 """
@@ -8,9 +9,10 @@ import re
 import subprocess
 import sys
 
-# Windows' own: the kernel and the system C runtimes. Anything else, such as
-# libstdc++-6.dll or libwinpthread-1.dll, would have to be shipped beside it.
-SYSTEM_DLL = re.compile(r"kernel32\.dll|msvcrt\.dll|ucrtbase\.dll|api-ms-win-crt-[a-z0-9-]+\.dll", re.IGNORECASE)
+# Windows' own: the kernel and the Universal CRT, which reads numbers correctly
+# rounded. Not the old msvcrt.dll; and anything else, such as libstdc++-6.dll
+# or libwinpthread-1.dll, would have to be shipped beside the exe.
+SYSTEM_DLL = re.compile(r"kernel32\.dll|ucrtbase\.dll|api-ms-win-crt-[a-z0-9-]+\.dll", re.IGNORECASE)
 
 
 def main(objdump, exe):
@@ -19,7 +21,7 @@ def main(objdump, exe):
     print("imports:", ", ".join(dlls) or "none")
     foreign = [dll for dll in dlls if not SYSTEM_DLL.fullmatch(dll)]
     if foreign or not dlls:
-        print("FAIL: not part of Windows:", ", ".join(foreign) or "(no imports found)")
+        print("FAIL: not Windows' kernel or Universal CRT:", ", ".join(foreign) or "(no imports found)")
         return 1
     return 0
 

@@ -3,17 +3,22 @@
 
 usage: property.py [--seed N] COMMAND [ARG...]
 
-Three kinds of input, a few hundred runs in all:
+Four kinds of input, a few hundred runs in all:
   angles typed as the program reads them, whose verdict is worked out here in
       binary64 and must not change when the separators are swapped for others
       or text is added after the third angle;
   whole-number angles, whose sums are exact: a triangle exactly when the
       integer sum is 180;
+  a first angle of 17 to 25 digits next to the midpoint between two doubles
+      near 180, then 0, then 180 less the first as correctly rounded: a triangle
+      only when the program reads the first correctly rounded too;
   random bytes, which must still give the prompt and one of the two verdicts.
 Every run must also leave standard error empty and exit with 0. A failure
 prints the seed; --seed repeats the run.
 """
 
+import decimal
+import math
 import os
 import random
 import string
@@ -25,6 +30,7 @@ from e2e import NO, PROMPT, YES, check, run
 
 GRAMMAR_CASES = 120  # two runs each
 WHOLE_NUMBER_CASES = 60
+MIDPOINT_CASES = 60
 RAW_CASES = 120
 
 # Characters that cannot continue any number written here, so each one ends
@@ -105,6 +111,20 @@ def whole_number_cases(rng):
         yield f"whole numbers, sum {first + second + third}", f"{first} {second} {third}\n".encode(), PROMPT + verdict
 
 
+def midpoint_cases(rng):
+    """One unit in the last place of the first angle decides these verdicts. A
+    reader that rounds twice, first to a wider format, misses such numbers."""
+    exact = decimal.Context(prec=60)  # enough for any double near 180 and its midpoints
+    for _ in range(MIDPOINT_CASES):
+        below = rng.uniform(128, 256)  # a double in the same binade as 180
+        midpoint = exact.add(Decimal(below), Decimal(math.ulp(below)) / 2)
+        text = format(midpoint, f".{rng.randint(17, 25)}g")
+        first = float(text)  # Python reads decimals correctly rounded
+        third = repr(180 - first)  # exact: the two are within a factor of two
+        verdict = YES if (first + 0.0) + float(third) == 180 else NO
+        yield f"midpoint, {text} is {first.hex()}", typed(rng, [text, "0", third], "\n"), PROMPT + verdict
+
+
 def raw_cases(rng):
     near_numbers = b"0123456789 \t\n,.-+eExXpPinfaINFAN"
     for _ in range(RAW_CASES):
@@ -126,7 +146,7 @@ def main(argv):
     command = args
 
     rng = random.Random(seed)
-    cases = [*grammar_cases(rng), *whole_number_cases(rng), *raw_cases(rng)]
+    cases = [*grammar_cases(rng), *whole_number_cases(rng), *midpoint_cases(rng), *raw_cases(rng)]
     with ThreadPoolExecutor(max_workers=os.cpu_count()) as pool:  # runs are independent
         results = list(pool.map(lambda case: run(command, case[1]), cases))
     failures = 0
