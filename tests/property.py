@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Random inputs for triangle, each checked against what must hold for it.
 
-usage: property.py [--seed N] COMMAND [ARG...]
+usage: property.py [--seed N] [--cases N] COMMAND [ARG...]
 
 Four kinds of input, a few hundred runs in all:
   angles typed as the program reads them, whose verdict is worked out here in
@@ -14,7 +14,8 @@ Four kinds of input, a few hundred runs in all:
       only when the program reads the first correctly rounded too;
   random bytes, which must still give the prompt and one of the two verdicts.
 Every run must also leave standard error empty and exit with 0. A failure
-prints the seed; --seed repeats the run.
+prints the seed; --seed repeats the run. --cases runs N cases of each kind in
+place of the counts below, fewer where every run is slow (under valgrind).
 """
 
 import decimal
@@ -28,10 +29,6 @@ from decimal import Decimal
 
 from e2e import NO, PROMPT, YES, check, run
 
-GRAMMAR_CASES = 120  # two runs each
-WHOLE_NUMBER_CASES = 60
-MIDPOINT_CASES = 60
-RAW_CASES = 120
 
 # Characters that cannot continue any number written here, so each one ends
 # the number before it and is taken as the separator. Letters, digits, '.' and
@@ -89,8 +86,8 @@ def typed(rng, texts, tail):
     return (line + tail).encode()
 
 
-def grammar_cases(rng):
-    for _ in range(GRAMMAR_CASES):
+def grammar_cases(rng, count):
+    for _ in range(count):
         three = angles(rng)
         texts = [text for text, _ in three]
         total = (three[0][1] + three[1][1]) + three[2][1]  # binary64, in the program's order
@@ -103,19 +100,19 @@ def grammar_cases(rng):
             yield f"angles {texts}, sum {total!r}", stdin, PROMPT + verdict
 
 
-def whole_number_cases(rng):
-    for _ in range(WHOLE_NUMBER_CASES):
+def whole_number_cases(rng, count):
+    for _ in range(count):
         first, second = rng.randint(-10**6, 10**6), rng.randint(-10**6, 10**6)
         third = 180 - first - second if rng.random() < 0.5 else rng.randint(-10**6, 10**6)
         verdict = YES if first + second + third == 180 else NO
         yield f"whole numbers, sum {first + second + third}", f"{first} {second} {third}\n".encode(), PROMPT + verdict
 
 
-def midpoint_cases(rng):
+def midpoint_cases(rng, count):
     """One unit in the last place of the first angle decides these verdicts. A
     reader that rounds twice, first to a wider format, misses such numbers."""
     exact = decimal.Context(prec=60)  # enough for any double near 180 and its midpoints
-    for _ in range(MIDPOINT_CASES):
+    for _ in range(count):
         below = rng.uniform(128, 256)  # a double in the same binade as 180
         midpoint = exact.add(Decimal(below), Decimal(math.ulp(below)) / 2)
         text = format(midpoint, f".{rng.randint(17, 25)}g")
@@ -125,9 +122,9 @@ def midpoint_cases(rng):
         yield f"midpoint, {text} is {first.hex()}", typed(rng, [text, "0", third], "\n"), PROMPT + verdict
 
 
-def raw_cases(rng):
+def raw_cases(rng, count):
     near_numbers = b"0123456789 \t\n,.-+eExXpPinfaINFAN"
-    for _ in range(RAW_CASES):
+    for _ in range(count):
         length = rng.randint(0, 48)
         if rng.random() < 0.5:
             stdin = bytes(rng.randrange(256) for _ in range(length))
@@ -136,17 +133,21 @@ def raw_cases(rng):
         yield "random bytes", stdin, (PROMPT + YES, PROMPT + NO)
 
 
+# Each kind of case and how many of it a run makes (a grammar case runs twice).
+KINDS = [(grammar_cases, 120), (whole_number_cases, 60), (midpoint_cases, 60), (raw_cases, 120)]
+
+
 def main(argv):
     args = argv[1:]
-    seed = random.SystemRandom().randrange(2**32)
-    if args[:1] == ["--seed"] and len(args) > 1:
-        seed, args = int(args[1]), args[2:]
+    options = {"--seed": random.SystemRandom().randrange(2**32), "--cases": None}
+    while args[:1] and args[0] in options and len(args) > 1:
+        options[args[0]], args = int(args[1]), args[2:]
     if not args:
         sys.exit(__doc__.strip())
-    command = args
+    seed, command = options["--seed"], args
 
     rng = random.Random(seed)
-    cases = [*grammar_cases(rng), *whole_number_cases(rng), *midpoint_cases(rng), *raw_cases(rng)]
+    cases = [case for kind, count in KINDS for case in kind(rng, options["--cases"] or count)]
     with ThreadPoolExecutor(max_workers=os.cpu_count()) as pool:  # runs are independent
         results = list(pool.map(lambda case: run(command, case[1]), cases))
     failures = 0
@@ -157,7 +158,8 @@ def main(argv):
             print(report)
     print(f"property: {len(cases)} runs, {failures} failed, seed {seed}")
     if failures:
-        print(f"repeat with: {sys.argv[0]} --seed {seed} {' '.join(command)}")
+        fewer = f" --cases {options['--cases']}" if options["--cases"] else ""
+        print(f"repeat with: {argv[0]} --seed {seed}{fewer} {' '.join(command)}")
     return 1 if failures else 0
 
 
