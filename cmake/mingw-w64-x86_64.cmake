@@ -28,8 +28,9 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 
 # The exe must run on a bare Windows: link the C++ and GCC runtimes in, so it
-# imports nothing beyond Windows' own DLLs.
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
+# imports nothing beyond Windows' own DLLs. No time stamp in its header, so
+# that two builds of one source give the same bytes.
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -Wl,--no-insert-timestamp")
 
 # Wine writes its own messages to standard error unless told not to.
 set(CMAKE_CROSSCOMPILING_EMULATOR env WINEDEBUG=-all wine)

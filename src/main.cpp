@@ -6,6 +6,7 @@
 #include <csignal>
 #include <cstdio>
 #include <limits>
+#include <tuple>
 
 // The verdict rests on an exact binary64 sum, rounded after each addition.
 static_assert(std::numeric_limits<double>::is_iec559,
@@ -25,9 +26,11 @@ int main()
 
     (void)std::fputs("Enter the 3 angles: ", stdout);
     (void)std::fflush(stdout); // seen on a terminal before the program waits
-    // The format is the input grammar itself; an angle it cannot convert stays NaN.
+    // The format is the input grammar itself; an angle it cannot convert stays
+    // NaN. The count is dropped through std::ignore: with _FORTIFY_SOURCE glibc
+    // marks scanf warn_unused_result, which a (void) cast does not satisfy.
     // NOLINTNEXTLINE(cert-err34-c)
-    (void)std::scanf("%lf%*c%lf%*c%lf", &angle1, &angle2, &angle3);
+    std::ignore = std::scanf("%lf%*c%lf%*c%lf", &angle1, &angle2, &angle3);
 
     const double sumOfAngles = (angle1 + angle2) + angle3;
     if (sumOfAngles == 180.0) {

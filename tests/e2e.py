@@ -30,21 +30,22 @@ TIMEOUT = 60  # seconds for one run; generous for valgrind, there only to stop a
 SKIP = 77
 
 
-def incomplete(glibc_verdict):
-    """The verdict on each platform, and why, of a row with an incomplete
-    number such as "1e" or "0x1p"."""
-    return {
-        "windows": (NO, "the C runtime reads as the C standard says: an incomplete number is no number"),
-        "linux": (
-            glibc_verdict,
-            "Debian 12's glibc (2.36) reads the digits before an incomplete number; "
-            "a newer glibc follows the C standard, reads no number there and gives can't",
-        ),
-    }
+# Where the platforms differ, a row gives each one's verdict, and why.
+INCOMPLETE_NUMBER = {  # such as "1e" or "0x1p"
+    "windows": (NO, "the C runtime reads as the C standard says: an incomplete number is no number"),
+    "linux": (
+        YES,
+        "Debian 12's glibc (2.36) reads the digits before an incomplete number; "
+        "a newer glibc follows the C standard, reads no number there and gives can't",
+    ),
+}
+CTRL_Z = {
+    "windows": (NO, "a Ctrl-Z ends text input on Windows, as it does typed at a console"),
+    "linux": (YES, "a Ctrl-Z is just one more character that can separate two numbers"),
+}
 
 
-# One row a case: the bytes on standard input, and the verdict they must give,
-# or the verdict for each platform and why, where the platforms differ.
+# One row a case: the bytes on standard input, and the verdict they must give.
 CASES = {
     "separators": [
         (b"60 60 60\n", YES),
@@ -58,6 +59,7 @@ CASES = {
         (b"60 ,60,60\n", NO),  # the blank separates, then a comma cannot begin a number
         (b"60,,60,60\n", NO),
         (b"60 60 ,60\n", NO),
+        (b"60\x1a60 60\n", CTRL_Z),
     ],
     "number-forms": [
         (b"1e2 50 30\n", YES),
@@ -113,9 +115,9 @@ CASES = {
         (b"60 60 -\n", NO),
         (b"\x00\xff\xfe 60 60 60\n", NO),
         (b"0xp3 90 90\n", NO),  # "0x" with no digit after it is no number, not 0
-        (b"1e 89 90\n", incomplete(YES)),
-        (b"1e+x89 90\n", incomplete(YES)),
-        (b"0x1p 89 90\n", incomplete(YES)),
+        (b"1e 89 90\n", INCOMPLETE_NUMBER),
+        (b"1e+x89 90\n", INCOMPLETE_NUMBER),
+        (b"0x1p 89 90\n", INCOMPLETE_NUMBER),
     ],
     "after-third": [
         (b"60 60 60", YES),  # the third number ends at the end of input

@@ -1,0 +1,83 @@
+#!/usr/bin/env python3
+"""Checks what the headers of a release binary must hold, and prints it.
+
+usage: headers.py elf READELF COMPILE_COMMANDS BINARY
+       headers.py pe OBJDUMP WINDRES VERSION BINARY
+
+elf: the Linux binary needs no shared library and is hardened: position-
+     independent, full RELRO, a stack that cannot run code, stack protectors,
+     fortified library calls.
+pe:  the Windows exe imports only Windows' kernel and the Universal CRT, keeps
+     ASLR and DEP, and carries its version.
+"""
+
+import json
+import re
+import subprocess
+import sys
+
+
+def output(*command):
+    return subprocess.run(command, capture_output=True, text=True, check=True).stdout
+
+
+def elf(readelf, compile_commands, binary):
+    headers = output(readelf, "-hlWd", binary)
+    switches = output(readelf, "-p", ".GCC.command.line", binary)
+    with open(compile_commands, encoding="utf-8") as database:
+        compiled = " ".join(entry["command"] for entry in json.load(database) if entry["file"].endswith("main.cpp"))
+    stack = re.search(r"GNU_STACK(?:\s+\S+){5}\s+(\S+)", headers)
+    return [
+        ("no program interpreter (static)", "INTERP" not in headers),
+        ("no shared library needed", "(NEEDED)" not in headers),
+        ("position-independent (PIE)", "DYN (Position-Independent" in headers and re.search(r"FLAGS_1\).*\bPIE\b", headers)),
+        ("full RELRO: GNU_RELRO and BIND_NOW", "GNU_RELRO" in headers and re.search(r"\(FLAGS\).*\bBIND_NOW\b", headers)),
+        ("stack not executable", stack and "E" not in stack.group(1)),
+        ("compiled with -fstack-protector-strong", "-fstack-protector-strong" in switches),
+        # The program calls no function that glibc fortifies, so this changes
+        # no byte of the binary: the compile command is all there is to read.
+        ("compiled with -D_FORTIFY_SOURCE=2", "-D_FORTIFY_SOURCE=2" in compiled),
+    ]
+
+
+# Windows' own: the kernel and the Universal CRT, which reads numbers correctly
+# rounded. Not the old msvcrt.dll; and anything else, such as libstdc++-6.dll
+# or libwinpthread-1.dll, would have to be shipped beside the exe.
+SYSTEM_DLL = re.compile(r"kernel32\.dll|ucrtbase\.dll|api-ms-win-crt-[a-z0-9-]+\.dll", re.IGNORECASE)
+
+
+def pe(objdump, windres, version, binary):
+    headers = output(objdump, "-p", binary)
+    dlls = re.findall(r"DLL Name: (\S+)", headers)
+    print("imports:", ", ".join(dlls) or "none")
+    characteristics = headers.split("DllCharacteristics", 1)[-1].split("SizeOfStackReserve", 1)[0]
+    resource = output(windres, "-i", binary, "-O", "rc")
+    numbers = ", ".join(version.split(".") + ["0"])
+    resource_lines = [
+        f"FILEVERSION {numbers}",
+        f"PRODUCTVERSION {numbers}",
+        f'VALUE "FileVersion", "{version}"',
+        f'VALUE "ProductVersion", "{version}"',
+        'VALUE "OriginalFilename", "triangle.exe"',
+    ]
+    return [
+        ("imports only the kernel and the Universal CRT", dlls and all(SYSTEM_DLL.fullmatch(dll) for dll in dlls)),
+        *((f"DllCharacteristics {flag}", flag in characteristics) for flag in ("DYNAMIC_BASE", "HIGH_ENTROPY_VA", "NX_COMPAT")),
+        *((f"version resource: {line}", line in resource) for line in resource_lines),
+    ]
+
+
+def main(argv):
+    checks = {"elf": (elf, 3), "pe": (pe, 4)}
+    if len(argv) < 2 or argv[1] not in checks or len(argv) != checks[argv[1]][1] + 2:
+        sys.exit(__doc__.strip())
+    check, _ = checks[argv[1]]
+    failed = 0
+    for what, holds in check(*argv[2:]):
+        print(f"{'ok  ' if holds else 'FAIL'} {what}")
+        failed += not holds
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
