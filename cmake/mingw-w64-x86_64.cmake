@@ -32,5 +32,7 @@ set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 # that two builds of one source give the same bytes.
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -Wl,--no-insert-timestamp")
 
-# Wine writes its own messages to standard error unless told not to.
-set(CMAKE_CROSSCOMPILING_EMULATOR env WINEDEBUG=-all wine)
+# Wine writes its own messages to standard error unless told not to. It runs
+# the tests in a prefix of the project's own, which tests/wine.sh sets up,
+# and leaves the user's ~/.wine alone.
+set(CMAKE_CROSSCOMPILING_EMULATOR env WINEDEBUG=-all "WINEPREFIX=$ENV{HOME}/.cache/triangle/wine" wine)
