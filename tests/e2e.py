@@ -7,7 +7,8 @@ COMMAND runs the program: the built binary, or a wrapper such as wine or
 valgrind followed by it. Every case expects the prompt directly followed by
 one verdict, with no line break anywhere, nothing on standard error, and exit
 status 0. --windows marks a program built for Windows, where some groups
-cannot apply; those exit with SKIP (77) and say why.
+cannot apply (those exit with SKIP, 77, and say why) and a few rows expect
+another verdict (their failure says why).
 """
 
 import os
