@@ -18,14 +18,13 @@ prints the seed; --seed repeats the run. --cases runs N cases of each kind in
 place of the counts below, fewer where every run is slow (under valgrind).
 """
 
-import decimal
 import math
 import os
 import random
 import string
 import sys
 from concurrent.futures import ThreadPoolExecutor
-from decimal import Decimal
+from decimal import Context, Decimal
 
 from e2e import NO, PROMPT, YES, check, run
 
@@ -111,7 +110,7 @@ def whole_number_cases(rng, count):
 def midpoint_cases(rng, count):
     """One unit in the last place of the first angle decides these verdicts. A
     reader that rounds twice, first to a wider format, misses such numbers."""
-    exact = decimal.Context(prec=60)  # enough for any double near 180 and its midpoints
+    exact = Context(prec=60)  # enough for any double near 180 and its midpoints
     for _ in range(count):
         below = rng.uniform(128, 256)  # a double in the same binade as 180
         midpoint = exact.add(Decimal(below), Decimal(math.ulp(below)) / 2)
