@@ -34,5 +34,11 @@ set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -Wl,--no-insert-timestamp")
 
 # Wine writes its own messages to standard error unless told not to. It runs
 # the tests in a prefix of the project's own, which tests/wine.sh sets up,
-# and leaves the user's ~/.wine alone.
-set(CMAKE_CROSSCOMPILING_EMULATOR env WINEDEBUG=-all "WINEPREFIX=$ENV{HOME}/.cache/triangle/wine" wine)
+# and leaves the user's ~/.wine alone. setarch -R turns address randomisation
+# off for Wine: without its preloader, as Debian builds it, Wine's loader gets
+# a heap anywhere in the gigabyte above it (Linux 6.9 and later), now and then
+# over 0x7FFE0000, where every Windows process must have its shared user data.
+# Wine then fails to start, about one run in 2,400 ("failed to map the shared
+# user data"), with exit status 1 and nothing else. The exe's own base is
+# Wine's to choose, and is unchanged by this.
+set(CMAKE_CROSSCOMPILING_EMULATOR env WINEDEBUG=-all "WINEPREFIX=$ENV{HOME}/.cache/triangle/wine" setarch -R wine)

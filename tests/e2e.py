@@ -1,14 +1,20 @@
 #!/usr/bin/env python3
 """End-to-end tests for triangle: feed it standard input, compare the bytes.
 
-usage: e2e.py [--windows] GROUP COMMAND [ARG...]
+usage: e2e.py [--windows] [--glibc-before-2.42] GROUP COMMAND [ARG...]
 
-COMMAND runs the program: the built binary, or a wrapper such as wine or
-valgrind followed by it. Every case expects the prompt directly followed by
-one verdict, with no line break anywhere, nothing on standard error, and exit
-status 0. --windows marks a program built for Windows, where some groups
-cannot apply (those exit with SKIP, 77, and say why) and a few rows expect
-another verdict (their failure says why).
+COMMAND runs the program: the built binary, or a wrapper such as wine, qemu
+or valgrind followed by it. Every case expects the prompt directly followed
+by one verdict, with no line break anywhere, nothing on standard error, and
+exit status 0. A few rows expect another verdict from some programs, and say
+why: --windows marks a program built for Windows, where some groups cannot
+apply either (those exit with SKIP, 77, and say why); --glibc-before-2.42 one
+built on a glibc older than 2.42, which reads an incomplete number as the
+digits before it.
+
+Under Wine, a run that fails for Wine's own reasons, in one of the two ways
+that wine_failure() knows, is run again, at most twice; each repeat is printed
+with the group's result. No other run is ever repeated.
 """
 
 import os
@@ -138,21 +144,68 @@ CASES = {
 }
 
 
-def run(command, stdin=b"", **popen_args):
-    """Runs the program once; returns (stdout, stderr, exit status)."""
+# Wine, not the program, now and then fails a run, in one of two ways:
+# - at start, before the program writes its prompt: exit status 1, nothing on
+#   either stream ("failed to map the shared user data" with Wine's messages
+#   on). The emulator runs Wine with address randomisation off, which removes
+#   the known cause of this, a randomly placed heap on the address Wine needs;
+# - as Wine's own process exits, after the program has ended: glibc's dynamic
+#   loader asserts, and the exit status is 127.
+WINE_DL_FINI = (
+    b"Inconsistency detected by ld.so: dl-fini.c: 87: _dl_fini: "
+    b"Assertion `ns != LM_ID_BASE || i == nloaded' failed!\n"
+)
+WINE_TRIES = 3  # the first run and at most two repeats
+REPEATS = []  # one report a repeat, printed by the test that made it
+
+
+def under_wine(command):
+    return any(os.path.basename(word) in ("wine", "wine64") for word in command[:-1])
+
+
+def wine_failure(command, got):
+    """Names the way a run failed when it failed for Wine's own reasons; ''
+    for any other run. The program's own crash under Wine ends with another
+    status (an NTSTATUS such as 0xC0000005 has 5 for its low byte)."""
+    stdout, stderr, status = got
+    if not under_wine(command):
+        return ""
+    if status == 1 and stdout == b"" and not stderr:
+        return "exit status 1 with nothing written"
+    if status == 127 and stderr == WINE_DL_FINI:
+        return "the _dl_fini assertion, exit status 127"
+    return ""
+
+
+def run_once(command, stdin, popen_args):
     try:
         done = subprocess.run(
             command,
             input=stdin,
-            stdout=popen_args.pop("stdout", subprocess.PIPE),
+            stdout=popen_args.get("stdout", subprocess.PIPE),
             stderr=subprocess.PIPE,
             timeout=TIMEOUT,
             check=False,
-            **popen_args,
+            **{name: value for name, value in popen_args.items() if name != "stdout"},
         )
     except subprocess.TimeoutExpired:
         return None, b"", f"no end within {TIMEOUT} s"
     return done.stdout, done.stderr, done.returncode
+
+
+def run(command, stdin=b"", **popen_args):
+    """Runs the program; returns (stdout, stderr, exit status). A run that Wine
+    failed is repeated (see wine_failure); the output of a failed run that
+    wrote one must then be the same as the last run's, or that run is returned,
+    to fail the check."""
+    runs = [run_once(command, stdin, popen_args)]
+    while len(runs) < WINE_TRIES and (signature := wine_failure(command, runs[-1])):
+        REPEATS.append(f"REPEAT after {signature}\n  stdin: {stdin!r}\n  stdout: {runs[-1][0]!r}")
+        runs.append(run_once(command, stdin, popen_args))
+    for failed in runs[:-1]:
+        if failed[0] and failed[0] != runs[-1][0]:
+            return failed
+    return runs[-1]
 
 
 def finish(child, stdin=None):
@@ -272,8 +325,11 @@ def stream_faults_group(command):
 
 
 def main(argv):
-    windows = "--windows" in argv[1:2]
-    args = argv[2:] if windows else argv[1:]
+    args = argv[1:]
+    kinds = []
+    while args[:1] and args[0] in ("--windows", "--glibc-before-2.42"):
+        kinds.append(args.pop(0))
+    windows = "--windows" in kinds
     if len(args) < 2 or (args[0] not in CASES and args[0] not in ("terminal", "stream-faults")):
         print(__doc__.strip(), file=sys.stderr)
         print("groups:", ", ".join([*CASES, "terminal", "stream-faults"]), file=sys.stderr)

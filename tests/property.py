@@ -15,7 +15,9 @@ Four kinds of input, a few hundred runs in all:
   random bytes, which must still give the prompt and one of the two verdicts.
 Every run must also leave standard error empty and exit with 0. A failure
 prints the seed; --seed repeats the run. --cases runs N cases of each kind in
-place of the counts below, fewer where every run is slow (under valgrind).
+place of the counts below: fewer where every run is slow (under valgrind), or
+thousands to see how often Wine fails a run on its own (each is repeated and
+printed, then counted on the last line).
 """
 
 import math
@@ -26,7 +28,7 @@ import sys
 from concurrent.futures import ThreadPoolExecutor
 from decimal import Context, Decimal
 
-from e2e import NO, PROMPT, YES, check, run
+from e2e import NO, PROMPT, REPEATS, YES, check, run
 
 
 # Characters that cannot continue any number written here, so each one ends
@@ -155,7 +157,10 @@ def main(argv):
         if report:
             failures += 1
             print(report)
-    print(f"property: {len(cases)} runs, {failures} failed, seed {seed}")
+    for report in REPEATS:
+        print(report)
+    repeated = f", {len(REPEATS)} repeated after Wine failed them" if REPEATS else ""
+    print(f"property: {len(cases)} runs, {failures} failed{repeated}, seed {seed}")
     if failures:
         fewer = f" --cases {options['--cases']}" if options["--cases"] else ""
         print(f"repeat with: {argv[0]} --seed {seed}{fewer} {' '.join(command)}")
