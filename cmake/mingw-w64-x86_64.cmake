@@ -39,6 +39,9 @@ set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -Wl,--no-insert-timestamp")
 # a heap anywhere in the gigabyte above it (Linux 6.9 and later), now and then
 # over 0x7FFE0000, where every Windows process must have its shared user data.
 # Wine then fails to start, about one run in 2,400 ("failed to map the shared
-# user data"), with exit status 1 and nothing else. The exe's own base is
-# Wine's to choose, and is unchanged by this.
-set(CMAKE_CROSSCOMPILING_EMULATOR env WINEDEBUG=-all "WINEPREFIX=$ENV{HOME}/.cache/triangle/wine" setarch -R wine)
+# user data"), with exit status 1 and nothing else. The exe still loads where
+# it did. Wine's debugger is turned off: a program that crashes then ends at
+# once with the exception's code (5 for an access violation, 0xC0000005),
+# where the debugger would hang until the tests' time-out.
+set(CMAKE_CROSSCOMPILING_EMULATOR
+    env WINEDEBUG=-all "WINEPREFIX=$ENV{HOME}/.cache/triangle/wine" WINEDLLOVERRIDES=winedbg.exe=d setarch -R wine)
