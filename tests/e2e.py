@@ -37,18 +37,19 @@ TIMEOUT = 60  # seconds for one run; generous for valgrind, there only to stop a
 SKIP = 77
 
 
-# Where the platforms differ, a row gives each one's verdict, and why.
+# Where programs differ, a row gives the verdict of each kind that differs
+# (the first that the program is of), then everyone else's, and why.
 INCOMPLETE_NUMBER = {  # such as "1e" or "0x1p"
-    "windows": (NO, "the C runtime reads as the C standard says: an incomplete number is no number"),
-    "linux": (
+    "--glibc-before-2.42": (
         YES,
-        "Debian 12's glibc (2.36) reads the digits before an incomplete number; "
-        "a newer glibc follows the C standard, reads no number there and gives can't",
+        "the program is built on glibc older than 2.42, which reads the digits before an incomplete "
+        "number; the C standard, and glibc since 2.42, read no number there and give can't",
     ),
+    "": (NO, "as the C standard says, an incomplete number is no number, and the read stops there"),
 }
 CTRL_Z = {
-    "windows": (NO, "a Ctrl-Z ends text input on Windows, as it does typed at a console"),
-    "linux": (YES, "a Ctrl-Z is just one more character that can separate two numbers"),
+    "--windows": (NO, "a Ctrl-Z ends text input on Windows, as it does typed at a console"),
+    "": (YES, "a Ctrl-Z is just one more character that can separate two numbers"),
 }
 
 
@@ -123,8 +124,10 @@ CASES = {
         (b"\x00\xff\xfe 60 60 60\n", NO),
         (b"0xp3 90 90\n", NO),  # "0x" with no digit after it is no number, not 0
         (b"1e 89 90\n", INCOMPLETE_NUMBER),
+        (b"1E- 89 90\n", INCOMPLETE_NUMBER),  # a sign and no digit after the exponent
         (b"1e+x89 90\n", INCOMPLETE_NUMBER),
         (b"0x1p 89 90\n", INCOMPLETE_NUMBER),
+        (b"89 90 1e\n", INCOMPLETE_NUMBER),  # the third number, where the read ends
     ],
     "after-third": [
         (b"60 60 60", YES),  # the third number ends at the end of input
@@ -238,13 +241,14 @@ def check(label, stdin, got, expected_stdout, why=""):
     return f"FAIL {label}\n  stdin: {stdin!r}\n" + "\n".join(wrong)
 
 
-def table_group(command, rows, platform):
+def table_group(command, rows, kinds):
     failures = []
     for number, (stdin, verdict) in enumerate(rows, 1):
         why = ""
         if isinstance(verdict, dict):
-            verdict, why = verdict[platform]
-            why = f"on {platform}, {why}"
+            verdict, why = next(verdict[kind] for kind in [*kinds, ""] if kind in verdict)
+            said = "can" if verdict == YES else "can't"
+            print(f"row {number} {stdin!r} expects {said}: {why}")
         report = check(f"row {number}", stdin, run(command, stdin), PROMPT + verdict, why)
         if report:
             failures.append(report)
@@ -350,11 +354,12 @@ def main(argv):
             return SKIP
         failures = stream_faults_group(command)
     else:
-        failures = table_group(command, CASES[group], "windows" if windows else "linux")
+        failures = table_group(command, CASES[group], kinds)
 
-    for failure in failures:
-        print(failure)
-    print(f"{group}: {'FAILED' if failures else 'passed'}")
+    for report in failures + REPEATS:
+        print(report)
+    repeated = f", {len(REPEATS)} runs repeated after Wine failed them" if REPEATS else ""
+    print(f"{group}: {'FAILED' if failures else 'passed'}{repeated}")
     return 1 if failures else 0
 
 

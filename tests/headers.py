@@ -1,12 +1,13 @@
 #!/usr/bin/env python3
 """Checks what the headers of a release binary must hold, and prints it.
 
-usage: headers.py elf READELF COMPILE_COMMANDS BINARY
+usage: headers.py elf READELF MACHINE BINARY [COMPILE_COMMANDS]
        headers.py pe OBJDUMP WINDRES VERSION BINARY
 
-elf: the Linux binary needs no shared library and is hardened: position-
-     independent, full RELRO, a stack that cannot run code, stack protectors,
-     fortified library calls.
+elf: the Linux binary is for MACHINE (x86_64 or aarch64), needs no shared
+     library and is hardened: position-independent, full RELRO, a stack that
+     cannot run code, stack protectors; with COMPILE_COMMANDS (a glibc
+     build), fortified library calls too.
 pe:  the Windows exe imports only Windows' kernel and the Universal CRT, keeps
      ASLR and DEP, and carries its version.
 """
@@ -21,23 +22,30 @@ def output(*command):
     return subprocess.run(command, capture_output=True, text=True, check=True).stdout
 
 
-def elf(readelf, compile_commands, binary):
+# As readelf -h names each machine.
+MACHINES = {"x86_64": "Advanced Micro Devices X86-64", "aarch64": "AArch64"}
+
+
+def elf(readelf, machine, binary, compile_commands=None):
     headers = output(readelf, "-hlWd", binary)
     switches = output(readelf, "-p", ".GCC.command.line", binary)
-    with open(compile_commands, encoding="utf-8") as database:
-        compiled = " ".join(entry["command"] for entry in json.load(database) if entry["file"].endswith("main.cpp"))
     stack = re.search(r"GNU_STACK(?:\s+\S+){5}\s+(\S+)", headers)
-    return [
+    checks = [
+        (f"ELF64 for {machine}", "ELF64" in headers and re.search(rf"Machine:\s+{MACHINES.get(machine, machine)}$", headers, re.M)),
         ("no program interpreter (static)", "INTERP" not in headers),
         ("no shared library needed", "(NEEDED)" not in headers),
         ("position-independent (PIE)", "DYN (Position-Independent" in headers and re.search(r"FLAGS_1\).*\bPIE\b", headers)),
         ("full RELRO: GNU_RELRO and BIND_NOW", "GNU_RELRO" in headers and re.search(r"\(FLAGS\).*\bBIND_NOW\b", headers)),
         ("stack not executable", stack and "E" not in stack.group(1)),
         ("compiled with -fstack-protector-strong", "-fstack-protector-strong" in switches),
+    ]
+    if compile_commands:
         # The program calls no function that glibc fortifies, so this changes
         # no byte of the binary: the compile command is all there is to read.
-        ("compiled with -D_FORTIFY_SOURCE=2", "-D_FORTIFY_SOURCE=2" in compiled),
-    ]
+        with open(compile_commands, encoding="utf-8") as database:
+            compiled = " ".join(entry["command"] for entry in json.load(database) if entry["file"].endswith("main.cpp"))
+        checks.append(("compiled with -D_FORTIFY_SOURCE=2", "-D_FORTIFY_SOURCE=2" in compiled))
+    return checks
 
 
 # Windows' own: the kernel and the Universal CRT, which reads numbers correctly
@@ -68,8 +76,8 @@ def pe(objdump, windres, version, binary):
 
 
 def main(argv):
-    checks = {"elf": (elf, 3), "pe": (pe, 4)}
-    if len(argv) < 2 or argv[1] not in checks or len(argv) != checks[argv[1]][1] + 2:
+    checks = {"elf": (elf, (3, 4)), "pe": (pe, (4,))}
+    if len(argv) < 2 or argv[1] not in checks or len(argv) - 2 not in checks[argv[1]][1]:
         sys.exit(__doc__.strip())
     check, _ = checks[argv[1]]
     failed = 0

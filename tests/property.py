@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
 """Random inputs for triangle, each checked against what must hold for it.
 
-usage: property.py [--seed N] [--cases N] COMMAND [ARG...]
+usage: property.py [--seed N] [--cases N] [--glibc-before-2.42] COMMAND [ARG...]
 
-Four kinds of input, a few hundred runs in all:
+Five kinds of input, a few hundred runs in all:
   angles typed as the program reads them, whose verdict is worked out here in
       binary64 and must not change when the separators are swapped for others
       or text is added after the third angle;
@@ -12,6 +12,9 @@ Four kinds of input, a few hundred runs in all:
   a first angle of 17 to 25 digits next to the midpoint between two doubles
       near 180, then 0, then 180 less the first as correctly rounded: a triangle
       only when the program reads the first correctly rounded too;
+  an angle cut off where it is not yet a number ("12e", "0x5Ap+"), the other
+      two adding up to 180 with its digits: no triangle, as the C standard
+      reads it; --glibc-before-2.42 marks a program that reads the digits;
   random bytes, which must still give the prompt and one of the two verdicts.
 Every run must also leave standard error empty and exit with 0. A failure
 prints the seed; --seed repeats the run. --cases runs N cases of each kind in
@@ -79,11 +82,11 @@ def angles(rng):
     return [first, second, number(rng)]
 
 
-def typed(rng, texts, tail):
+def typed(rng, texts, tail, separators=SEPARATORS):
     """The angles joined by random separators, each followed by white space."""
     line = white(rng, 2) + texts[0]
     for text in texts[1:]:
-        line += rng.choice(SEPARATORS) + white(rng, 3) + text
+        line += rng.choice(separators) + white(rng, 3) + text
     return (line + tail).encode()
 
 
@@ -123,6 +126,33 @@ def midpoint_cases(rng, count):
         yield f"midpoint, {text} is {first.hex()}", typed(rng, [text, "0", third], "\n"), PROMPT + verdict
 
 
+def incomplete_cases(rng, count):
+    """An angle cut off where it is not yet a number ("12.5e", "0x5Ap+"), in any
+    of the three places, and the other two adding up to 180 with the digits
+    before the cut. The C standard reads no number there, and the read stops:
+    never a triangle. A reader that takes the digits finds 180. glibc before
+    2.42 is such a reader: for a program built on it, the digits count."""
+    for _ in range(count):
+        if rng.random() < 0.5:
+            digits = f"{rng.randint(-200, 400)}" + rng.choice(["", f".{rng.randint(0, 99)}"])
+            cut, value = digits + rng.choice(["e", "E", "e+", "E-"]), float(digits)
+        else:
+            number = rng.randint(0, 400)
+            cut, value = f"{rng.choice(['', '-'])}0x{number:X}", 0.0
+            value = float.fromhex(cut)
+            cut += rng.choice(["p", "P", "p+", "p-"])
+        first = rng.randint(-500, 500)
+        second = str(Decimal(180) - Decimal(repr(value)) - first)
+        angles = [(str(first), float(first)), (second, float(second))]
+        place = rng.randrange(3)
+        angles.insert(place, (cut, value))
+        total = (angles[0][1] + angles[1][1]) + angles[2][1]
+        # A sign after the cut would continue it: "12e" and "-80" make "12e-80".
+        line = typed(rng, [text for text, _ in angles], "\n", SEPARATORS.replace("+", "").replace("-", ""))
+        verdict = YES if GLIBC_BEFORE_2_42 and total == 180 else NO
+        yield f"incomplete number {cut!r} in place {place + 1}, sum of the digits {total!r}", line, PROMPT + verdict
+
+
 def raw_cases(rng, count):
     near_numbers = b"0123456789 \t\n,.-+eExXpPinfaINFAN"
     for _ in range(count):
@@ -135,14 +165,19 @@ def raw_cases(rng, count):
 
 
 # Each kind of case and how many of it a run makes (a grammar case runs twice).
-KINDS = [(grammar_cases, 120), (whole_number_cases, 60), (midpoint_cases, 60), (raw_cases, 120)]
+KINDS = [(grammar_cases, 120), (whole_number_cases, 60), (midpoint_cases, 60), (incomplete_cases, 60), (raw_cases, 120)]
+GLIBC_BEFORE_2_42 = False  # --glibc-before-2.42: the program reads numbers as glibc did before 2.42
 
 
 def main(argv):
+    global GLIBC_BEFORE_2_42  # pylint: disable=global-statement
     args = argv[1:]
     options = {"--seed": random.SystemRandom().randrange(2**32), "--cases": None}
-    while args[:1] and args[0] in options and len(args) > 1:
-        options[args[0]], args = int(args[1]), args[2:]
+    while args[:1] == ["--glibc-before-2.42"] or (args[:1] and args[0] in options and len(args) > 1):
+        if args[0] == "--glibc-before-2.42":
+            GLIBC_BEFORE_2_42, args = True, args[1:]
+        else:
+            options[args[0]], args = int(args[1]), args[2:]
     if not args:
         sys.exit(__doc__.strip())
     seed, command = options["--seed"], args

@@ -1,0 +1,64 @@
+# Builds a static Linux binary on musl (Debian: musl-tools), for this machine
+# or, with CMAKE_SYSTEM_PROCESSOR set to another, for that one (aarch64:
+# g++-aarch64-linux-gnu and musl-dev:arm64), run there under qemu-user.
+#
+# musl's scanf reads numbers as the C standard says: correctly rounded, and an
+# incomplete number such as "1e" or "0x1p" is no number. glibc did until 2.42
+# read the digits before it, and a static glibc binary would keep that reading
+# for good. musl also starts in a few thousand instructions, and reads a number
+# of any length in constant memory.
+#
+# The compiler is the system's GCC for the machine, with musl in place of
+# glibc:
+# - headers: -nostdinc, then GCC's own C++ folders and its include folder, as
+#   the compiler reports them, then musl's; and musl-linux.specs, for what
+#   libstdc++'s headers ask of glibc;
+# - link: musl's start files and libc.a (-B, -L), and -nodefaultlibs: the
+#   program uses only header-only parts of the C++ library, and a need for
+#   libstdc++, which is built for glibc, fails the link instead of mixing it in.
+# These go with the compiler itself, so they reach every compile, every link
+# and CMake's own compiler checks, whatever CMAKE_CXX_FLAGS holds.
+
+set(CMAKE_SYSTEM_NAME Linux)
+if(NOT CMAKE_SYSTEM_PROCESSOR)
+    set(CMAKE_SYSTEM_PROCESSOR "${CMAKE_HOST_SYSTEM_PROCESSOR}")
+endif()
+set(gnu "${CMAKE_SYSTEM_PROCESSOR}-linux-gnu")
+set(musl "${CMAKE_SYSTEM_PROCESSOR}-linux-musl")
+
+# Debian's names for what this needs.
+if(CMAKE_SYSTEM_PROCESSOR STREQUAL CMAKE_HOST_SYSTEM_PROCESSOR)
+    set(packages "musl-tools")
+else()
+    string(REPLACE "aarch64" "arm64" debian_arch "${CMAKE_SYSTEM_PROCESSOR}")
+    string(REPLACE "_" "-" gnu_package "${gnu}")
+    set(packages "g++-${gnu_package} musl-dev:${debian_arch} qemu-user")
+endif()
+
+find_program(gnu_compiler "${gnu}-g++" NO_CACHE)
+if(NOT gnu_compiler OR NOT EXISTS "/usr/lib/${musl}/libc.a" OR NOT EXISTS "/usr/include/${musl}/stdio.h")
+    message(FATAL_ERROR "Building on musl for ${CMAKE_SYSTEM_PROCESSOR} needs ${gnu}-g++ and musl in "
+                        "/usr/lib/${musl}; on Debian and Ubuntu: apt-get install ${packages}")
+endif()
+
+execute_process(COMMAND "${gnu_compiler}" -xc++ -E -v /dev/null OUTPUT_QUIET ERROR_VARIABLE report)
+string(REGEX MATCH "#include <...> search starts here:\n(.*)End of search list" search "${report}")
+string(REGEX MATCHALL " ([^\n]*/c\\+\\+/[^\n]*)\n" cxx_folders "${CMAKE_MATCH_1}")
+execute_process(COMMAND "${gnu_compiler}" -print-file-name=include OUTPUT_VARIABLE gcc_include OUTPUT_STRIP_TRAILING_WHITESPACE)
+set(headers -nostdinc)
+foreach(folder IN LISTS cxx_folders gcc_include)
+    string(STRIP "${folder}" folder)
+    cmake_path(NORMAL_PATH folder)
+    list(APPEND headers -isystem "${folder}")
+endforeach()
+list(APPEND headers -isystem "/usr/include/${musl}")
+
+set(CMAKE_CXX_COMPILER "${gnu_compiler}" ${headers} "-specs=${CMAKE_CURRENT_LIST_DIR}/musl-linux.specs"
+    "-B/usr/lib/${musl}/" "-L/usr/lib/${musl}" -nodefaultlibs)
+set(CMAKE_CXX_STANDARD_LIBRARIES "-Wl,--start-group -lc -lgcc -Wl,--end-group")
+# Static and position-independent: no dynamic loader, musl's or glibc's.
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-static-pie")
+
+if(NOT CMAKE_SYSTEM_PROCESSOR STREQUAL CMAKE_HOST_SYSTEM_PROCESSOR)
+    set(CMAKE_CROSSCOMPILING_EMULATOR "qemu-${CMAKE_SYSTEM_PROCESSOR}")
+endif()
