@@ -149,9 +149,8 @@ CASES = {
 
 # Wine, not the program, now and then fails a run, in one of two ways:
 # - at start, before the program writes its prompt: exit status 1, nothing on
-#   either stream ("failed to map the shared user data" with Wine's messages
-#   on). The emulator runs Wine with address randomisation off, which removes
-#   the known cause of this, a randomly placed heap on the address Wine needs;
+#   either stream (the emulator's set-up, in the MinGW toolchain file, removes
+#   the cause that was found);
 # - as Wine's own process exits, after the program has ended: glibc's dynamic
 #   loader asserts, and the exit status is 127.
 WINE_DL_FINI = (
@@ -183,13 +182,7 @@ def wine_failure(command, got):
 def run_once(command, stdin, popen_args):
     try:
         done = subprocess.run(
-            command,
-            input=stdin,
-            stdout=popen_args.get("stdout", subprocess.PIPE),
-            stderr=subprocess.PIPE,
-            timeout=TIMEOUT,
-            check=False,
-            **{name: value for name, value in popen_args.items() if name != "stdout"},
+            command, input=stdin, stderr=subprocess.PIPE, timeout=TIMEOUT, check=False, **popen_args
         )
     except subprocess.TimeoutExpired:
         return None, b"", f"no end within {TIMEOUT} s"
@@ -201,6 +194,7 @@ def run(command, stdin=b"", **popen_args):
     failed is repeated (see wine_failure); the output of a failed run that
     wrote one must then be the same as the last run's, or that run is returned,
     to fail the check."""
+    popen_args.setdefault("stdout", subprocess.PIPE)
     runs = [run_once(command, stdin, popen_args)]
     while len(runs) < WINE_TRIES and (signature := wine_failure(command, runs[-1])):
         REPEATS.append(f"REPEAT after {signature}\n  stdin: {stdin!r}\n  stdout: {runs[-1][0]!r}")

@@ -137,10 +137,8 @@ def incomplete_cases(rng, count):
             digits = f"{rng.randint(-200, 400)}" + rng.choice(["", f".{rng.randint(0, 99)}"])
             cut, value = digits + rng.choice(["e", "E", "e+", "E-"]), float(digits)
         else:
-            number = rng.randint(0, 400)
-            cut, value = f"{rng.choice(['', '-'])}0x{number:X}", 0.0
-            value = float.fromhex(cut)
-            cut += rng.choice(["p", "P", "p+", "p-"])
+            digits = f"{rng.choice(['', '-'])}0x{rng.randint(0, 400):X}"
+            cut, value = digits + rng.choice(["p", "P", "p+", "p-"]), float.fromhex(digits)
         first = rng.randint(-500, 500)
         second = str(Decimal(180) - Decimal(repr(value)) - first)
         angles = [(str(first), float(first)), (second, float(second))]
@@ -174,10 +172,11 @@ def main(argv):
     args = argv[1:]
     options = {"--seed": random.SystemRandom().randrange(2**32), "--cases": None}
     while args[:1] == ["--glibc-before-2.42"] or (args[:1] and args[0] in options and len(args) > 1):
-        if args[0] == "--glibc-before-2.42":
-            GLIBC_BEFORE_2_42, args = True, args[1:]
+        option = args.pop(0)
+        if option == "--glibc-before-2.42":
+            GLIBC_BEFORE_2_42 = True
         else:
-            options[args[0]], args = int(args[1]), args[2:]
+            options[option] = int(args.pop(0))
     if not args:
         sys.exit(__doc__.strip())
     seed, command = options["--seed"], args
