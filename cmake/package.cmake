@@ -1,6 +1,18 @@
-# Read by cpack as it starts. The archive's entries take the time of the last
-# commit, not of the build, so that two builds of one commit give the same
-# bytes. A SOURCE_DATE_EPOCH set by whoever runs cpack wins.
+# Read by cpack as it starts each generator.
+
+# What each package holds: an archive has the README, the license and the
+# notices at its top; the Debian package has them, and the compressed manual
+# page, where Debian keeps them.
+if(CPACK_GENERATOR STREQUAL "DEB")
+    set(CPACK_COMPONENTS_ALL Unspecified debian)
+    set(CPACK_COMPONENT_INCLUDE_TOPLEVEL_DIRECTORY OFF)
+else()
+    set(CPACK_COMPONENTS_ALL Unspecified manual archive)
+endif()
+
+# The packages' entries take the time of the last commit, not of the build,
+# so that two builds of one commit give the same bytes. A SOURCE_DATE_EPOCH
+# set by whoever runs cpack wins.
 if(NOT DEFINED ENV{SOURCE_DATE_EPOCH})
     execute_process(
         COMMAND git log -1 --format=%ct
