@@ -9,7 +9,7 @@ elf: the Linux binary is for MACHINE (x86_64 or aarch64), needs no shared
      cannot run code, stack protectors; with COMPILE_COMMANDS (a glibc
      build), fortified library calls too.
 pe:  the Windows exe imports only Windows' kernel and the Universal CRT, keeps
-     ASLR and DEP, and carries its version.
+     ASLR and DEP, and carries its version and copyright.
 """
 
 import json
@@ -72,6 +72,7 @@ def pe(objdump, windres, version, binary):
         ("imports only the kernel and the Universal CRT", dlls and all(SYSTEM_DLL.fullmatch(dll) for dll in dlls)),
         *((f"DllCharacteristics {flag}", flag in characteristics) for flag in ("DYNAMIC_BASE", "HIGH_ENTROPY_VA", "NX_COMPAT")),
         *((f"version resource: {line}", line in resource) for line in resource_lines),
+        ("version resource: LegalCopyright", re.search(r'VALUE "LegalCopyright", "Copyright \(c\) \d{4} \S', resource)),
     ]
 
 
