@@ -38,7 +38,7 @@ LICENSES = {
     r"mingw-w64": "ZPL-2.1",
 }
 
-HEADER = re.compile(r"^Notice for (.+) \(from Debian's .+\)$", re.M)
+HEADER = re.compile(r"^Notice for (.+) \(from Debian's [^)]+\), under .+$", re.M)
 DEP5 = "https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/"
 
 
@@ -96,8 +96,8 @@ def components(files):
     return found
 
 
-def header(packages, files):
-    return f"Notice for {', '.join(files)} (from Debian's {', '.join(packages)})"
+def header(license_name, packages, files):
+    return f"Notice for {', '.join(files)} (from Debian's {', '.join(packages)}), under {license_name}"
 
 
 def indented(text):
@@ -113,17 +113,18 @@ def notices(map_file, objdump, license_file, maintainer, out):
     known = [(path, *entry) for path, entry in components(linked_files(map_file, objdump)).items() if entry[0]]
 
     plain = [
-        "The program's own code is under the license in LICENSE. Linked statically,",
-        "the binary also carries code of the components below, each under its own",
-        "license. Each one's notice is the copyright file of the Debian package that",
-        "it was linked from, word for word, after one line that says what it covers.",
+        "The program's own code is under the MIT License, in the LICENSE file beside",
+        "this one. Linked statically, the binary also carries code of the components",
+        "below, each under its own license. Each one's notice is the copyright file",
+        "of the Debian package that it was linked from, word for word, after one line",
+        "that says what it covers.",
     ]
     licenses = {}
     for path, license_name, packages, files in known:
         with open(path, encoding="utf-8") as text:
             notice = text.read()
-        plain += ["", "=" * 78, header(packages, files), "=" * 78, "", notice.rstrip()]
-        licenses.setdefault(license_name, []).append(f"{header(packages, files)}\n\n{notice}")
+        plain += ["", "=" * 78, header(license_name, packages, files), "=" * 78, "", notice.rstrip()]
+        licenses.setdefault(license_name, []).append(f"{header(license_name, packages, files)}\n\n{notice}")
     os.makedirs(out, exist_ok=True)
     with open(os.path.join(out, "NOTICES"), "w", encoding="utf-8") as text:
         text.write("\n".join(plain) + "\n")
@@ -137,7 +138,7 @@ def notices(map_file, objdump, license_file, maintainer, out):
         " file of the Debian package that it was linked from, word for word.",
         f"Files: *\nCopyright: {copyright_line}\nLicense: MIT\n{indented(grant)}",
         f"Files: usr/bin/triangle\nCopyright: {copyright_line}\nLicense: {binary_licenses}\n"
-        "Comment: Linked in:\n" + "\n".join(f" {header(packages, files)}, under {name}" for _, name, packages, files in known),
+        "Comment: Linked in:\n" + "\n".join(f" {header(*component[1:])}" for component in known),
         *(f"License: {name}\n{indented(chr(10).join(texts))}" for name, texts in licenses.items()),
     ]
     with open(os.path.join(out, "copyright"), "w", encoding="utf-8") as text:
@@ -192,9 +193,11 @@ def check(map_file, objdump, license_file, download):
     covered = {name for files in HEADER.findall(shipped) for name in files.split(", ")}
 
     with open(license_file, encoding="utf-8") as text:
-        grant = text.read().split("Permission is hereby granted", 1)[1]
-    failed = 0 if unfolded(grant).strip() in shipped else 1
-    print(f"{'FAIL' if failed else 'ok  '} the program's own license")
+        license_text = text.read()
+    holders = re.search(r"^Copyright \(c\) (.+)$", license_text, re.M).group(1)
+    grant = license_text[license_text.index("Permission is hereby granted"):]
+    failed = 0 if holders in shipped and unfolded(grant).strip() in shipped else 1
+    print(f"{'FAIL' if failed else 'ok  '} the program's own license: {holders}")
     linked = linked_files(map_file, objdump)
     notice_of = {name: path for path, (_, _, files) in components(linked).items() for name in files}
     for name in map(os.path.basename, linked):
