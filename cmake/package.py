@@ -46,6 +46,18 @@ def output(*command):
     return subprocess.run(command, capture_output=True, text=True, check=True).stdout
 
 
+def read(path):
+    with open(path, encoding="utf-8") as text:
+        return text.read()
+
+
+def own_license(license_file):
+    """The holders in LICENSE's copyright line, and the grant that follows it."""
+    text = read(license_file)
+    holders = re.search(r"^Copyright \(c\) (.+)$", text, re.M).group(1)
+    return holders, text[text.index("Permission is hereby granted"):]
+
+
 def import_stubs(objdump, archive):
     """The members of an archive that only import a function from a DLL."""
     stubs, member = set(), None
@@ -106,10 +118,7 @@ def indented(text):
 
 
 def notices(map_file, objdump, license_file, maintainer, out):
-    with open(license_file, encoding="utf-8") as text:
-        license_text = text.read()
-    copyright_line = re.search(r"^Copyright \(c\) (.+)$", license_text, re.M).group(1)
-    grant = license_text[license_text.index("Permission is hereby granted"):]
+    holders, grant = own_license(license_file)
     known = [(path, *entry) for path, entry in components(linked_files(map_file, objdump)).items() if entry[0]]
 
     plain = [
@@ -121,8 +130,7 @@ def notices(map_file, objdump, license_file, maintainer, out):
     ]
     licenses = {}
     for path, license_name, packages, files in known:
-        with open(path, encoding="utf-8") as text:
-            notice = text.read()
+        notice = read(path)
         plain += ["", "=" * 78, header(license_name, packages, files), "=" * 78, "", notice.rstrip()]
         licenses.setdefault(license_name, []).append(f"{header(license_name, packages, files)}\n\n{notice}")
     os.makedirs(out, exist_ok=True)
@@ -136,8 +144,8 @@ def notices(map_file, objdump, license_file, maintainer, out):
         " code, it carries code of the components that its paragraph names. The\n"
         " License paragraphs after it hold each component's notice: the copyright\n"
         " file of the Debian package that it was linked from, word for word.",
-        f"Files: *\nCopyright: {copyright_line}\nLicense: MIT\n{indented(grant)}",
-        f"Files: usr/bin/triangle\nCopyright: {copyright_line}\nLicense: {binary_licenses}\n"
+        f"Files: *\nCopyright: {holders}\nLicense: MIT\n{indented(grant)}",
+        f"Files: usr/bin/triangle\nCopyright: {holders}\nLicense: {binary_licenses}\n"
         "Comment: Linked in:\n" + "\n".join(f" {header(*component[1:])}" for component in known),
         *(f"License: {name}\n{indented(chr(10).join(texts))}" for name, texts in licenses.items()),
     ]
@@ -152,8 +160,7 @@ def gzipped(path, data):
 
 
 def debian(changelog, manual, version, maintainer, out):
-    with open(changelog, encoding="utf-8") as text:
-        news = text.read()
+    news = read(changelog)
     # "## 1.0.0 - 2026-12-15", then the entry's lines up to the next "## ".
     entry = re.search(rf"^## {re.escape(version)} - (\d{{4}}-\d\d-\d\d)\n(.*?)(?=^## |\Z)", news, re.M | re.S)
     if not entry:
@@ -186,27 +193,19 @@ def check(map_file, objdump, license_file, download):
     for folder, _, names in os.walk(download):
         for name in sorted(names):
             if name.startswith(("LICENSE", "NOTICES")) or name == "copyright":
-                with open(os.path.join(folder, name), encoding="utf-8") as text:
-                    texts.append(unfolded(text.read(), control=name == "copyright"))
+                texts.append(unfolded(read(os.path.join(folder, name)), control=name == "copyright"))
                 print(f"notices in {os.path.relpath(os.path.join(folder, name), download)}")
     shipped = "\n".join(texts)
     covered = {name for files in HEADER.findall(shipped) for name in files.split(", ")}
 
-    with open(license_file, encoding="utf-8") as text:
-        license_text = text.read()
-    holders = re.search(r"^Copyright \(c\) (.+)$", license_text, re.M).group(1)
-    grant = license_text[license_text.index("Permission is hereby granted"):]
+    holders, grant = own_license(license_file)
     failed = 0 if holders in shipped and unfolded(grant).strip() in shipped else 1
     print(f"{'FAIL' if failed else 'ok  '} the program's own license: {holders}")
     linked = linked_files(map_file, objdump)
     notice_of = {name: path for path, (_, _, files) in components(linked).items() for name in files}
     for name in map(os.path.basename, linked):
         notice = notice_of.get(name)
-        if notice:
-            with open(notice, encoding="utf-8") as text:
-                holds = name in covered and unfolded(text.read()).strip() in shipped
-        else:
-            holds = False
+        holds = bool(notice) and name in covered and unfolded(read(notice)).strip() in shipped
         print(f"{'ok  ' if holds else 'FAIL'} {name}: {notice or 'no notice on file'}")
         failed += not holds
     return 1 if failed else 0
