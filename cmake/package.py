@@ -29,6 +29,8 @@ import re
 import subprocess
 import sys
 
+import linkmap
+
 # The licenses of the components whose notices have been read, by the Debian
 # source package that builds them. Each notice says the rest: mingw-w64 names
 # other licenses for some of its files.
@@ -71,19 +73,11 @@ def import_stubs(objdump, archive):
 
 def linked_files(map_file, objdump):
     """The files that the link took code from, but for the program's own."""
-    with open(map_file, encoding="utf-8", errors="replace") as lines:
-        text = lines.read()
-    taken = {}  # archive -> members
-    members = text.split("\nArchive member included", 1)[-1].split("\nMemory Configuration", 1)[0]
-    for archive, member in re.findall(r"^(\S.*?\.a)\(([^)]+)\)", members, re.M):
-        taken.setdefault(os.path.normpath(archive), set()).add(member)
-    files = set()
-    for archive, names in taken.items():
+    members, objects = linkmap.read_file(map_file)
+    files = set(objects)
+    for archive, names in members.items():
         if names - import_stubs(objdump, archive):
             files.add(archive)
-    for path in re.findall(r"^LOAD (\S+)$", text, re.M):
-        if os.path.isabs(path) and path.endswith((".o", ".obj")):
-            files.add(os.path.normpath(path))
     return sorted(files, key=os.path.basename)
 
 
@@ -215,7 +209,10 @@ def main(argv):
     verbs = {"notices": (notices, 5), "debian": (debian, 5), "check": (check, 4)}
     if len(argv) < 2 or argv[1] not in verbs or len(argv) - 2 != verbs[argv[1]][1]:
         sys.exit(__doc__.strip())
-    return verbs[argv[1]][0](*argv[2:]) or 0
+    try:
+        return verbs[argv[1]][0](*argv[2:]) or 0
+    except linkmap.MapError as error:
+        sys.exit(f"package.py: the link map cannot be read: {error}")
 
 
 if __name__ == "__main__":
