@@ -64,6 +64,7 @@ CASES = {
         (b"60-60-60\n", YES),  # a minus right after a number separates, it is no sign
         (b"60  60  60\n", YES),  # the first blank separates, the rest are skipped
         (b"60\t60\t\t60\n", YES),
+        (b"100,40 40 40\n", YES),  # a comma is no decimal point: 100, 40 and 40, not 100.4
         (b"60 ,60,60\n", NO),  # the blank separates, then a comma cannot begin a number
         (b"60,,60,60\n", NO),
         (b"60 60 ,60\n", NO),
