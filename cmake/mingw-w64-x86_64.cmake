@@ -33,8 +33,9 @@ set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -Wl,--no-insert-timestamp")
 
 # Wine writes its own messages to standard error unless told not to. It runs
-# the tests in a prefix of the project's own, which tests/wine.sh sets up,
-# and leaves the user's ~/.wine alone. setarch -R turns address randomisation
+# the tests in a prefix of the build tree's own, which tests/wine.sh sets up,
+# and leaves the user's ~/.wine alone: the tests of each tree start and stop
+# a Wine server of their own, and two trees' tests can run at once. setarch -R turns address randomisation
 # off for Wine: without its preloader, as Debian builds it, Wine's loader gets
 # a heap anywhere in the gigabyte above it (Linux 6.9 and later), now and then
 # over 0x7FFE0000, where every Windows process must have its shared user data.
@@ -44,4 +45,4 @@ set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -Wl,--no-insert-timestamp")
 # once with the exception's code (5 for an access violation, 0xC0000005),
 # where the debugger would hang until the tests' time-out.
 set(CMAKE_CROSSCOMPILING_EMULATOR
-    env WINEDEBUG=-all "WINEPREFIX=$ENV{HOME}/.cache/triangle/wine" WINEDLLOVERRIDES=winedbg.exe=d setarch -R wine)
+    env WINEDEBUG=-all "WINEPREFIX=${CMAKE_BINARY_DIR}/wine" WINEDLLOVERRIDES=winedbg.exe=d setarch -R wine)

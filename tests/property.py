@@ -31,7 +31,7 @@ import sys
 from concurrent.futures import ThreadPoolExecutor
 from decimal import Context, Decimal
 
-from e2e import NO, PROMPT, REPEATS, YES, check, run
+from harness import NO, PROMPT, REPEATS, YES, check, run
 
 
 # Characters that cannot continue any number written here, so each one ends

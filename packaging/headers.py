@@ -1,18 +1,16 @@
 #!/usr/bin/env python3
 """Checks what the headers of a release binary must hold, and prints it.
 
-usage: headers.py elf READELF MACHINE BINARY [COMPILE_COMMANDS]
+usage: headers.py elf READELF MACHINE BINARY
        headers.py pe OBJDUMP WINDRES VERSION BINARY
 
 elf: the Linux binary is for MACHINE (x86_64 or aarch64), needs no shared
      library and is hardened: position-independent, full RELRO, a stack that
-     cannot run code, stack protectors; with COMPILE_COMMANDS (a glibc
-     build), fortified library calls too.
+     cannot run code, stack protectors.
 pe:  the Windows exe imports only Windows' kernel and the Universal CRT, keeps
      ASLR and DEP, and carries its version and copyright.
 """
 
-import json
 import re
 import subprocess
 import sys
@@ -26,7 +24,7 @@ def output(*command):
 MACHINES = {"x86_64": "Advanced Micro Devices X86-64", "aarch64": "AArch64"}
 
 
-def elf(readelf, machine, binary, compile_commands=None):
+def elf(readelf, machine, binary):
     headers = output(readelf, "-hlWd", binary)
     switches = output(readelf, "-p", ".GCC.command.line", binary)
     stack = re.search(r"GNU_STACK(?:\s+\S+){5}\s+(\S+)", headers)
@@ -39,12 +37,6 @@ def elf(readelf, machine, binary, compile_commands=None):
         ("stack not executable", stack and "E" not in stack.group(1)),
         ("compiled with -fstack-protector-strong", "-fstack-protector-strong" in switches),
     ]
-    if compile_commands:
-        # The program calls no function that glibc fortifies, so this changes
-        # no byte of the binary: the compile command is all there is to read.
-        with open(compile_commands, encoding="utf-8") as database:
-            compiled = " ".join(entry["command"] for entry in json.load(database) if entry["file"].endswith("main.cpp"))
-        checks.append(("compiled with -D_FORTIFY_SOURCE=2", "-D_FORTIFY_SOURCE=2" in compiled))
     return checks
 
 
@@ -77,7 +69,7 @@ def pe(objdump, windres, version, binary):
 
 
 def main(argv):
-    checks = {"elf": (elf, (3, 4)), "pe": (pe, (4,))}
+    checks = {"elf": (elf, (3,)), "pe": (pe, (4,))}
     if len(argv) < 2 or argv[1] not in checks or len(argv) - 2 not in checks[argv[1]][1]:
         sys.exit(__doc__.strip())
     check, _ = checks[argv[1]]

@@ -1,0 +1,239 @@
+"""The components that a binary carries besides the program's own code, and
+what each one's license asks a download to say about it.
+
+The link map (linkmap.py) names the object files and archive members that
+went in. Each, but for the program's own objects and the import stubs of
+Windows' DLLs (which carry no code), comes from a Debian package; the files
+from one package are one component. What the component's license asks for
+is worked out from that package's copyright file, by the Debian source
+package that built it:
+
+- musl (MIT, some files under other permissive licenses): its whole copyright
+  file, which holds every holder's notice and every license text.
+- GCC's runtime: crtbegin/crtend and libgcc's members, under GPL-3+ with the
+  GCC Runtime Library Exception 3.1. The exception lets a program compiled by
+  GCC carry that code under terms of its own choice, and asks for no notice;
+  a short statement names it.
+- MinGW-w64's runtime (ZPL-2.1 and others): the paragraphs of its copyright
+  file that cover the runtime (mingw-w64-crt, and the default "*"), with the
+  license texts that they name. Those of its headers, tools and libraries
+  that the exe does not link are left out.
+
+A file from no package, or from a source package not listed here, has no
+notice, and the check of the downloads fails on it.
+"""
+
+import os
+import re
+import subprocess
+from dataclasses import dataclass, field
+
+import linkmap
+
+DEP5 = "https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/"
+GCC_EXCEPTION = "GPL-3+ with GCC-exception-3.1"
+
+
+def output(*command):
+    return subprocess.run(command, capture_output=True, text=True, check=True).stdout
+
+
+def read(path):
+    with open(path, encoding="utf-8") as text:
+        return text.read()
+
+
+# ---- Debian's machine-readable copyright files ----
+
+
+def paragraphs(text):
+    """The paragraphs of a file in Debian's control-file syntax, each as a list
+    of (field, value) with continuation lines kept as they stand."""
+    found = []
+    for block in re.split(r"\n\s*\n", text.strip()):
+        fields = []
+        for line in block.splitlines():
+            if line[:1].isspace() and fields:
+                fields[-1] = (fields[-1][0], fields[-1][1] + "\n" + line)
+            elif ":" in line:
+                name, value = line.split(":", 1)
+                fields.append((name, value.strip()))
+        if fields:
+            found.append(fields)
+    return found
+
+
+def render(paragraph):
+    return "\n".join(f"{name}: {value}" if value else f"{name}:" for name, value in paragraph)
+
+
+def get(paragraph, name):
+    return next((value for field_name, value in paragraph if field_name == name), None)
+
+
+def license_names(expression):
+    """The license names in a DEP-5 License field's first line, such as
+    "BSD-2-clause-NetBSD and ISC" or "GPL-3+ with GCC-exception-3.1"."""
+    first = expression.split("\n", 1)[0]
+    return [name.strip() for name in re.split(r"\s+(?:and|or)\s+", first) if name.strip()]
+
+
+def unindented(value):
+    """A field's continuation lines as plain text: one blank off each, "." for
+    an empty line."""
+    return "\n".join("" if line.strip() == "." else line[1:] for line in value.splitlines())
+
+
+def indented(text):
+    """Plain text as a field's continuation lines."""
+    return "\n".join(f" {line}" if line.strip() else " ." for line in text.rstrip().splitlines())
+
+
+def holders(paragraph):
+    """The holders named by a Copyright field, one a line."""
+    value = get(paragraph, "Copyright") or ""
+    return [line.strip() for line in value.splitlines() if line.strip()]
+
+
+# ---- Components ----
+
+
+@dataclass
+class Component:
+    package: str  # "musl-dev:amd64"
+    version: str  # Debian's version of the package
+    source: str  # the Debian source package, such as "musl" or "gcc-12"
+    copyright_file: str
+    files: list = field(default_factory=list)  # base names of the files that the link took
+    license: str = ""  # the license names, joined with " and "
+    holders: list = field(default_factory=list)  # Copyright lines
+    notice: str = ""  # what NOTICES says of it, under its heading
+    texts: dict = field(default_factory=dict)  # license name -> its text, for a DEP-5 License paragraph
+
+    @property
+    def heading(self):
+        return f"Notice for {', '.join(self.files)} (from Debian's {self.package} {self.version}), under {self.license}"
+
+
+def whole_file(component):
+    """musl: the whole copyright file. Holders and license texts come from its
+    paragraphs, but for those of Debian's own packaging (debian/*)."""
+    text = read(component.copyright_file)
+    kept = [p for p in paragraphs(text)[1:] if not (get(p, "Files") or "").startswith("debian/")]
+    return text.rstrip(), kept
+
+
+def runtime_paragraphs(component):
+    """MinGW-w64: the runtime's paragraphs, and the license paragraphs they name."""
+    text = read(component.copyright_file)
+    found = paragraphs(text)
+    header, body = found[0], found[1:]
+    files = [p for p in body if get(p, "Files") and any(
+        pattern == "*" or pattern.startswith("mingw-w64-crt/") for pattern in get(p, "Files").split())]
+    named = {name for p in files for name in license_names(get(p, "License") or "")}
+    standalone = [p for p in body if not get(p, "Files") and get(p, "License")
+                  and license_names(get(p, "License"))[0] in named]
+    notice = "\n\n".join(render(p) for p in [header, *files, *standalone])
+    return notice, files + standalone
+
+
+def gcc_runtime(component):
+    """GCC's runtime: a statement that names the exception; the exception's
+    text, from GCC's copyright file, for a DEP-5 License paragraph."""
+    text = read(component.copyright_file)
+    start = text.index("GCC RUNTIME LIBRARY EXCEPTION")
+    end = text.index("requirements of the license of GCC.", start) + len("requirements of the license of GCC.")
+    component.license = GCC_EXCEPTION
+    component.holders = ["Free Software Foundation, Inc."]
+    component.notice = (
+        "Part of GCC's runtime library, Copyright (C) Free Software Foundation, Inc.,\n"
+        "under the GNU General Public License version 3 or later with the GCC\n"
+        "Runtime Library Exception, version 3.1. The exception lets a program that\n"
+        "GCC compiled carry this code under terms of its own choice."
+    )
+    component.texts = {GCC_EXCEPTION: (
+        "On Debian systems, the GNU General Public License version 3 is in\n"
+        "/usr/share/common-licenses/GPL-3. The exception, from GCC's copyright file:\n\n"
+        + text[start:end]
+    )}
+
+
+def from_paragraphs(component, notice, kept):
+    component.notice = notice
+    names, texts, holders_seen = [], {}, []
+    for paragraph in kept:
+        value = get(paragraph, "License") or ""
+        for name in license_names(value):
+            if name not in names:
+                names.append(name)
+        if "\n" in value:  # a license text, in a Files paragraph or one of its own
+            name, text = license_names(value)[0], unindented(value.split("\n", 1)[1])
+            if text not in texts.get(name, ""):  # one name, several texts: public-domain
+                texts[name] = f"{texts[name]}\n\n{text}" if name in texts else text
+        for holder in holders(paragraph):
+            if holder not in holders_seen:
+                holders_seen.append(holder)
+    component.license = " and ".join(names)
+    component.holders = holders_seen
+    component.texts = texts
+
+
+def musl(component):
+    from_paragraphs(component, *whole_file(component))
+
+
+def mingw_w64(component):
+    from_paragraphs(component, *runtime_paragraphs(component))
+
+
+# By Debian source package: how each one's notice is made.
+SOURCES = {
+    r"musl": musl,
+    r"gcc-\d+(-cross)?|gcc-mingw-w64": gcc_runtime,
+    r"mingw-w64": mingw_w64,
+}
+
+
+def import_stubs(objdump, archive):
+    """The members of an archive that only import a function from a DLL."""
+    stubs, member = set(), None
+    for line in output(objdump, "-h", archive).splitlines():
+        if line.endswith(("file format pe-x86-64", "file format pe-i386")):
+            member = line.split(":", 1)[0]
+        elif member and ".idata$" in line:
+            stubs.add(member)
+    return stubs
+
+
+def linked_files(map_file, objdump):
+    """The files that the link took code from, but for the program's own."""
+    members, objects = linkmap.read_file(map_file)
+    files = set(objects)
+    for archive, names in members.items():
+        if names - import_stubs(objdump, archive):
+            files.add(archive)
+    return sorted(files, key=os.path.basename)
+
+
+def components(files):
+    """Groups the files by the package they came from. Returns (components,
+    problems): a file from no package, or from a source package not known
+    above, is a problem, and no component."""
+    found, problems = {}, []
+    for path in files:
+        owners = subprocess.run(["dpkg", "-S", path], capture_output=True, text=True)
+        if owners.returncode:
+            problems.append(f"no Debian package holds {path}, so it has no notice")
+            continue
+        package = owners.stdout.split(": ", 1)[0].split(", ")[0]  # "musl-dev:arm64: /usr/lib/..."
+        version, source = output("dpkg-query", "-W", "-f", "${Version} ${source:Package}", package).split()
+        make = next((make for pattern, make in SOURCES.items() if re.fullmatch(pattern, source)), None)
+        if make is None:
+            problems.append(f"{path} is from Debian's {source}, whose license is not on file")
+            continue
+        if package not in found:
+            notice = os.path.realpath(f"/usr/share/doc/{package.split(':')[0]}/copyright")
+            found[package] = Component(package, version, source, notice)
+            make(found[package])
+        found[package].files.append(os.path.basename(path))
+    return sorted(found.values(), key=lambda c: c.files[0]), problems

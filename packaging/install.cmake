@@ -1,0 +1,108 @@
+# The downloads: what an install holds, the files made for the packages beside
+# the program, and the packages that cpack writes. Included by the top
+# CMakeLists; ends with include(CPack).
+#
+# Components: the program (Unspecified) and its plain manual page ("manual")
+# make an install; "archive" adds the README, the license and the notices at
+# the top of an archive; "debian" holds what the Debian package has in their
+# place. packaging/cpack.cmake chooses them for each generator.
+
+include(GNUInstallDirs)
+if(WIN32)
+    install(TARGETS triangle RUNTIME DESTINATION .)
+else()
+    install(TARGETS triangle RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
+    configure_file(man/triangle.1.in triangle.1 @ONLY)
+    install(FILES "${PROJECT_BINARY_DIR}/triangle.1" DESTINATION "${CMAKE_INSTALL_MANDIR}/man1" COMPONENT manual)
+endif()
+# Windows opens a .txt file with a double click.
+set(text_suffix "")
+if(WIN32)
+    set(text_suffix .txt)
+endif()
+install(FILES README.md DESTINATION . COMPONENT archive EXCLUDE_FROM_ALL)
+install(FILES LICENSE DESTINATION . RENAME "LICENSE${text_suffix}" COMPONENT archive EXCLUDE_FROM_ALL)
+
+option(TRIANGLE_DOWNLOADS "Package the release downloads: each with the notices of what the link takes in, and on Linux a Debian package too; needs Debian's dpkg" OFF)
+set(TRIANGLE_MAINTAINER "The triangle authors <triangle@example.org>" CACHE STRING
+    "Who maintains the Debian package, as its Maintainer field and changelog name them")
+if(TRIANGLE_DOWNLOADS)
+    # The linker's map names each archive member and object that went in;
+    # packaging/notices.py finds the Debian package of each and writes what
+    # its license asks for.
+    find_package(Python3 3.8 REQUIRED COMPONENTS Interpreter)
+    set(TRIANGLE_LINK_MAP "${PROJECT_BINARY_DIR}/triangle.map" CACHE FILEPATH
+        "The link map that the notices, and the test of them, are learned from")
+    target_link_options(triangle PRIVATE "LINKER:-Map=${TRIANGLE_LINK_MAP}")
+    set(here "${CMAKE_CURRENT_LIST_DIR}")
+    set(made "${PROJECT_BINARY_DIR}/package")
+    add_custom_command(
+        OUTPUT "${made}/NOTICES" "${made}/copyright"
+        COMMAND "${Python3_EXECUTABLE}" -B "${here}/notices.py" "${TRIANGLE_LINK_MAP}" "${CMAKE_OBJDUMP}"
+                "${PROJECT_SOURCE_DIR}/LICENSE" "${TRIANGLE_MAINTAINER}" "${made}"
+        DEPENDS triangle "${here}/notices.py" "${here}/components.py" "${here}/linkmap.py" LICENSE
+        COMMENT "Writing the notices of what triangle links in"
+        VERBATIM
+    )
+    set(package_files "${made}/NOTICES" "${made}/copyright")
+    install(FILES "${made}/NOTICES" DESTINATION . RENAME "NOTICES${text_suffix}" COMPONENT archive EXCLUDE_FROM_ALL)
+    if(NOT WIN32)
+        add_custom_command(
+            OUTPUT "${made}/changelog.gz" "${made}/changelog.Debian.gz" "${made}/triangle.1.gz"
+            COMMAND "${Python3_EXECUTABLE}" -B "${here}/debian.py" "${PROJECT_SOURCE_DIR}/CHANGELOG.md"
+                    "${PROJECT_BINARY_DIR}/triangle.1" "${PROJECT_VERSION}" "${TRIANGLE_MAINTAINER}" "${made}"
+            DEPENDS "${here}/debian.py" CHANGELOG.md "${PROJECT_BINARY_DIR}/triangle.1"
+            VERBATIM
+        )
+        list(APPEND package_files "${made}/changelog.gz" "${made}/changelog.Debian.gz" "${made}/triangle.1.gz")
+        install(FILES "${made}/triangle.1.gz" DESTINATION "${CMAKE_INSTALL_MANDIR}/man1" COMPONENT debian EXCLUDE_FROM_ALL)
+        install(FILES "${made}/copyright" "${made}/changelog.gz" "${made}/changelog.Debian.gz"
+                DESTINATION "${CMAKE_INSTALL_DOCDIR}" COMPONENT debian EXCLUDE_FROM_ALL)
+        install(FILES "${here}/lintian-overrides" DESTINATION "${CMAKE_INSTALL_DATADIR}/lintian/overrides" RENAME triangle
+                COMPONENT debian EXCLUDE_FROM_ALL)
+    endif()
+    add_custom_target(package-files ALL DEPENDS ${package_files})
+endif()
+
+# cpack, the release workflows' last step, writes the install tree to
+# triangle-<version>-<system>-<machine> (.tar.gz on Linux, .zip on Windows),
+# with its SHA-256 beside it, and with stripped binaries; with the downloads
+# on Linux, also the Debian package triangle_<version>-1_<architecture>.deb.
+string(TOLOWER "${CMAKE_SYSTEM_NAME}-${CMAKE_SYSTEM_PROCESSOR}" system_and_machine)
+string(REPLACE "amd64" "x86_64" system_and_machine "${system_and_machine}")
+set(CPACK_PACKAGE_FILE_NAME "${PROJECT_NAME}-${PROJECT_VERSION}-${system_and_machine}")
+if(WIN32)
+    set(CPACK_GENERATOR ZIP)
+elseif(TRIANGLE_DOWNLOADS)
+    set(CPACK_GENERATOR TGZ DEB)
+else()
+    set(CPACK_GENERATOR TGZ)
+endif()
+set(CPACK_PACKAGE_CHECKSUM SHA256)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_ARCHIVE_COMPONENT_INSTALL ON)
+set(CPACK_DEB_COMPONENT_INSTALL ON)
+set(CPACK_COMPONENTS_GROUPING ALL_COMPONENTS_IN_ONE)
+set(CPACK_COMPONENT_INCLUDE_TOPLEVEL_DIRECTORY ON)
+set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+
+# The Debian package: static, so it depends on nothing.
+string(REPLACE "x86_64" "amd64" debian_arch "${CMAKE_SYSTEM_PROCESSOR}")
+string(REPLACE "aarch64" "arm64" debian_arch "${debian_arch}")
+set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE "${debian_arch}")
+set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_PACKAGE_CONTACT "${TRIANGLE_MAINTAINER}")
+set(CPACK_PACKAGE_DESCRIPTION "triangle asks for three angles in degrees, reads them from standard input
+and says whether they can be the angles of a triangle: they can exactly when
+they add up to 180. The sum is worked out in double precision and compared
+with 180 exactly.")
+
+# Read by cpack when it runs, once for each generator: what goes in each
+# package, and the last commit's time for the files.
+set(CPACK_PROJECT_CONFIG_FILE "${CMAKE_CURRENT_LIST_DIR}/cpack.cmake")
+set(CPACK_TRIANGLE_SOURCE_DIR "${PROJECT_SOURCE_DIR}")
+include(CPack)

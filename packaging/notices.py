@@ -1,0 +1,87 @@
+#!/usr/bin/env python3
+"""Writes the notices of what a binary links in, for its downloads.
+
+usage: notices.py MAP OBJDUMP LICENSE MAINTAINER OUT
+
+OUT/NOTICES, for the archives: under one heading line for each component
+(components.py), the notice that its license asks for.
+OUT/copyright, for the Debian package, in Debian's machine-readable format:
+the project's license for every file; for usr/bin/triangle, every holder and
+every license of the code it carries; then one License paragraph a license.
+A linked file with no notice is left out, with a warning; the check of the
+downloads (check_notices.py) fails on it.
+"""
+
+import os
+import re
+import sys
+
+import components
+import linkmap
+from components import DEP5, indented, read
+
+
+def own_license(license_file):
+    """The holders in LICENSE's copyright line, and the grant that follows it."""
+    text = read(license_file)
+    holders = re.search(r"^Copyright \(c\) (.+)$", text, re.M).group(1)
+    return holders, text[text.index("Permission is hereby granted"):]
+
+
+def plain(found):
+    lines = [
+        "The program's own code is under the MIT License, in the LICENSE file beside",
+        "this one. Linked statically, the binary also carries code of the components",
+        "below, each under its own license. Each one's notice, under a line that says",
+        "what it covers, is what its license asks a copy of the binary to carry.",
+    ]
+    for component in found:
+        lines += ["", "=" * 78, component.heading, "=" * 78, "", component.notice]
+    return "\n".join(lines) + "\n"
+
+
+def debian_copyright(found, holders, grant, maintainer):
+    names = ["MIT"]
+    for component in found:
+        names += [name for name in components.license_names(component.license) if name not in names]
+    binary_holders = [holders]
+    for component in found:
+        binary_holders += [holder for holder in component.holders if holder not in binary_holders]
+    texts = {"MIT": grant}
+    for component in found:
+        for name, text in component.texts.items():
+            texts.setdefault(name, text)
+    continued = "\n".join(f" {holder}" for holder in binary_holders[1:])
+    return "\n\n".join([
+        f"Format: {DEP5}\nUpstream-Name: triangle\nUpstream-Contact: {maintainer}\n"
+        "Comment: usr/bin/triangle is linked statically: besides the program's own\n"
+        " code, it carries code of the components that its paragraph names, under\n"
+        " their own licenses.",
+        f"Files: *\nCopyright: {holders}\nLicense: MIT",
+        f"Files: usr/bin/triangle\nCopyright: {holders}\n{continued}\nLicense: {' and '.join(names)}\n"
+        "Comment: Linked in:\n" + "\n".join(f" {component.heading}" for component in found),
+        *(f"License: {name}\n{indented(texts[name])}" for name in names if name in texts),
+    ]) + "\n"
+
+
+def main(argv):
+    if len(argv) != 6:
+        sys.exit(__doc__.strip())
+    map_file, objdump, license_file, maintainer, out = argv[1:]
+    try:
+        found, problems = components.components(components.linked_files(map_file, objdump))
+    except linkmap.MapError as error:
+        sys.exit(f"notices.py: the link map cannot be read: {error}")
+    for problem in problems:
+        print(f"notices.py: warning: {problem}", file=sys.stderr)
+    holders, grant = own_license(license_file)
+    os.makedirs(out, exist_ok=True)
+    with open(os.path.join(out, "NOTICES"), "w", encoding="utf-8") as text:
+        text.write(plain(found))
+    with open(os.path.join(out, "copyright"), "w", encoding="utf-8") as text:
+        text.write(debian_copyright(found, holders, grant, maintainer))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))

@@ -1,0 +1,28 @@
+# The checks of what goes into the downloads, as tests; included by
+# tests/CMakeLists.txt, which sets python and binary.
+
+# The reader of the link map, on excerpts of real maps: in every build.
+add_test(NAME link-map COMMAND ${python} "${CMAKE_CURRENT_LIST_DIR}/linkmap_test.py")
+
+# The release binaries' headers.
+set(headers ${python} "${CMAKE_CURRENT_LIST_DIR}/headers.py")
+if(TRIANGLE_HARDENED)
+    add_test(NAME linux-headers COMMAND ${headers} elf "${CMAKE_READELF}" "${CMAKE_SYSTEM_PROCESSOR}" ${binary})
+endif()
+if(MINGW)
+    add_test(NAME windows-headers COMMAND ${headers} pe "${CMAKE_OBJDUMP}" "${CMAKE_RC_COMPILER}" "${PROJECT_VERSION}" ${binary})
+endif()
+
+# Each component that the link took code from has its notice: in the files
+# made to go in the downloads; or, for a program in an unpacked archive (its
+# bin/ or top folder) or an installed package (its usr/bin/), in the folder
+# above the program's.
+if(TRIANGLE_DOWNLOADS)
+    set(download "${PROJECT_BINARY_DIR}/package")
+    if(TRIANGLE_TEST_PROGRAM)
+        cmake_path(GET TRIANGLE_TEST_PROGRAM PARENT_PATH download)
+        cmake_path(GET download PARENT_PATH download)
+    endif()
+    add_test(NAME notices COMMAND ${python} "${CMAKE_CURRENT_LIST_DIR}/check_notices.py"
+             "${TRIANGLE_LINK_MAP}" "${CMAKE_OBJDUMP}" "${PROJECT_SOURCE_DIR}/LICENSE" "${download}")
+endif()
