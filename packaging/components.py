@@ -26,6 +26,7 @@ notice, and the check of the downloads fails on it.
 import os
 import re
 import subprocess
+import urllib.parse
 from dataclasses import dataclass, field
 
 import linkmap
@@ -98,17 +99,56 @@ def holders(paragraph):
 # ---- Components ----
 
 
+# SPDX's identifiers for the license names of Debian's copyright files; a name
+# that SPDX has no identifier for is written LicenseRef-<name>.
+SPDX = {
+    "MIT": "MIT",
+    "ISC": "ISC",
+    "BSD-2-clause": "BSD-2-Clause",
+    "BSD-3-clause": "BSD-3-Clause",
+    "BSD-2-clause-NetBSD": "BSD-2-Clause-NetBSD",
+    "ZPL-2.1": "ZPL-2.1",
+    "permissive": "SunPro",  # musl's math from Sun: "freely granted, provided that this notice is preserved"
+    "Permissive-Sun": "SunPro",
+    GCC_EXCEPTION: "GPL-3.0-or-later WITH GCC-exception-3.1",
+}
+
+
+def spdx(license_names_joined):
+    """An SPDX expression for license names joined with " and "."""
+    ids = []
+    for name in license_names(license_names_joined):
+        found = SPDX.get(name) or "LicenseRef-" + re.sub(r"[^A-Za-z0-9.-]", "-", name)
+        if found not in ids:
+            ids.append(found)
+    return " AND ".join(f"({id})" if " WITH " in id and len(ids) > 1 else id for id in ids)
+
+
 @dataclass
 class Component:
     package: str  # "musl-dev:amd64"
     version: str  # Debian's version of the package
     source: str  # the Debian source package, such as "musl" or "gcc-12"
     copyright_file: str
+    upstream: str = ""  # the project's own name, such as "musl" or "gcc"
+    architecture: str = ""  # Debian's, such as "amd64", "arm64" or "all"
     files: list = field(default_factory=list)  # base names of the files that the link took
     license: str = ""  # the license names, joined with " and "
     holders: list = field(default_factory=list)  # Copyright lines
     notice: str = ""  # what NOTICES says of it, under its heading
     texts: dict = field(default_factory=dict)  # license name -> its text, for a DEP-5 License paragraph
+
+    @property
+    def upstream_version(self):
+        """Debian's version without its epoch and Debian revision: "12.2.0" of
+        "12.2.0-14+deb12u1"."""
+        return self.version.split(":", 1)[-1].rsplit("-", 1)[0]
+
+    @property
+    def purl(self):
+        name = self.package.split(":", 1)[0]
+        version = urllib.parse.quote(self.version, safe=".-_~")  # "+" as %2B, ":" as %3A
+        return f"pkg:deb/debian/{name}@{version}?arch={self.architecture}&distro={CODENAME}"
 
     @property
     def heading(self):
@@ -186,12 +226,25 @@ def mingw_w64(component):
     from_paragraphs(component, *runtime_paragraphs(component))
 
 
-# By Debian source package: how each one's notice is made.
+# By Debian source package: the project it packages, and how its notice is made.
 SOURCES = {
-    r"musl": musl,
-    r"gcc-\d+(-cross)?|gcc-mingw-w64": gcc_runtime,
-    r"mingw-w64": mingw_w64,
+    r"musl": ("musl", musl),
+    r"gcc-\d+(-cross)?|gcc-mingw-w64": ("gcc", gcc_runtime),
+    r"mingw-w64": ("mingw-w64", mingw_w64),
 }
+
+
+def codename():
+    """The Debian release that the components come from, such as "bookworm"."""
+    try:
+        with open("/etc/os-release", encoding="utf-8") as release:
+            found = re.search(r"^VERSION_CODENAME=\"?([^\"\n]*)", release.read(), re.M)
+    except OSError:
+        return ""
+    return found.group(1) if found else ""
+
+
+CODENAME = codename()
 
 
 def import_stubs(objdump, archive):
@@ -226,14 +279,15 @@ def components(files):
             problems.append(f"no Debian package holds {path}, so it has no notice")
             continue
         package = owners.stdout.split(": ", 1)[0].split(", ")[0]  # "musl-dev:arm64: /usr/lib/..."
-        version, source = output("dpkg-query", "-W", "-f", "${Version} ${source:Package}", package).split()
-        make = next((make for pattern, make in SOURCES.items() if re.fullmatch(pattern, source)), None)
+        version, source, architecture = output(
+            "dpkg-query", "-W", "-f", "${Version} ${source:Package} ${Architecture}", package).split()
+        upstream, make = next((known for pattern, known in SOURCES.items() if re.fullmatch(pattern, source)), ("", None))
         if make is None:
             problems.append(f"{path} is from Debian's {source}, whose license is not on file")
             continue
         if package not in found:
             notice = os.path.realpath(f"/usr/share/doc/{package.split(':')[0]}/copyright")
-            found[package] = Component(package, version, source, notice)
+            found[package] = Component(package, version, source, notice, upstream, architecture)
             make(found[package])
         found[package].files.append(os.path.basename(path))
     return sorted(found.values(), key=lambda c: c.files[0]), problems

@@ -1,11 +1,16 @@
 # Read by cpack as it starts each generator.
 
 # What each package holds: an archive has the README, the license and the
-# notices at its top; the Debian package has them, and the compressed manual
-# page, where Debian keeps them.
+# notices at its top; the Debian and RPM packages have them, and the
+# compressed manual page, where their systems keep them.
 if(CPACK_GENERATOR STREQUAL "DEB")
-    set(CPACK_COMPONENTS_ALL Unspecified debian)
+    set(CPACK_COMPONENTS_ALL Unspecified compressed-manual debian)
     set(CPACK_COMPONENT_INCLUDE_TOPLEVEL_DIRECTORY OFF)
+elseif(CPACK_GENERATOR STREQUAL "RPM")
+    set(CPACK_COMPONENTS_ALL Unspecified compressed-manual rpm)
+    set(CPACK_COMPONENT_INCLUDE_TOPLEVEL_DIRECTORY OFF)
+    # The licenses of the program and of all that its link took in.
+    file(STRINGS "${CPACK_TRIANGLE_MADE}/license.spdx" CPACK_RPM_PACKAGE_LICENSE)
 else()
     set(CPACK_COMPONENTS_ALL Unspecified manual archive)
 endif()

@@ -4,8 +4,10 @@
 #
 # Components: the program (Unspecified) and its plain manual page ("manual")
 # make an install; "archive" adds the README, the license and the notices at
-# the top of an archive; "debian" holds what the Debian package has in their
-# place. packaging/cpack.cmake chooses them for each generator.
+# the top of an archive. The Debian and RPM packages have the compressed
+# manual page ("compressed-manual") and, in the places their systems keep
+# them, the rest: "debian" and "rpm". packaging/cpack.cmake chooses the
+# components of each generator.
 
 include(GNUInstallDirs)
 if(WIN32)
@@ -23,7 +25,7 @@ endif()
 install(FILES README.md DESTINATION . COMPONENT archive EXCLUDE_FROM_ALL)
 install(FILES LICENSE DESTINATION . RENAME "LICENSE${text_suffix}" COMPONENT archive EXCLUDE_FROM_ALL)
 
-option(TRIANGLE_DOWNLOADS "Package the release downloads: each with the notices of what the link takes in, and on Linux a Debian package too; needs Debian's dpkg" OFF)
+option(TRIANGLE_DOWNLOADS "Package the release downloads, each with the notices of what the link takes in and an SBOM beside it; on Linux, Debian and RPM packages too. Needs Debian's dpkg, and rpmbuild on Linux" OFF)
 set(TRIANGLE_MAINTAINER "The triangle authors <triangle@example.org>" CACHE STRING
     "Who maintains the Debian package, as its Maintainer field and changelog name them")
 if(TRIANGLE_DOWNLOADS)
@@ -36,30 +38,35 @@ if(TRIANGLE_DOWNLOADS)
     target_link_options(triangle PRIVATE "LINKER:-Map=${TRIANGLE_LINK_MAP}")
     set(here "${CMAKE_CURRENT_LIST_DIR}")
     set(made "${PROJECT_BINARY_DIR}/package")
+    set(record_of_the_link "${here}/components.py" "${here}/linkmap.py")
     add_custom_command(
-        OUTPUT "${made}/NOTICES" "${made}/copyright"
+        OUTPUT "${made}/NOTICES" "${made}/copyright" "${made}/license.spdx"
         COMMAND "${Python3_EXECUTABLE}" -B "${here}/notices.py" "${TRIANGLE_LINK_MAP}" "${CMAKE_OBJDUMP}"
                 "${PROJECT_SOURCE_DIR}/LICENSE" "${TRIANGLE_MAINTAINER}" "${made}"
-        DEPENDS triangle "${here}/notices.py" "${here}/components.py" "${here}/linkmap.py" LICENSE
+        DEPENDS triangle "${here}/notices.py" ${record_of_the_link} LICENSE
         COMMENT "Writing the notices of what triangle links in"
         VERBATIM
     )
     set(package_files "${made}/NOTICES" "${made}/copyright")
     install(FILES "${made}/NOTICES" DESTINATION . RENAME "NOTICES${text_suffix}" COMPONENT archive EXCLUDE_FROM_ALL)
     if(NOT WIN32)
+        set(changelogs "${made}/changelog.gz" "${made}/changelog.Debian.gz" "${made}/rpm-changelog" "${made}/triangle.1.gz")
         add_custom_command(
-            OUTPUT "${made}/changelog.gz" "${made}/changelog.Debian.gz" "${made}/triangle.1.gz"
-            COMMAND "${Python3_EXECUTABLE}" -B "${here}/debian.py" "${PROJECT_SOURCE_DIR}/CHANGELOG.md"
+            OUTPUT ${changelogs}
+            COMMAND "${Python3_EXECUTABLE}" -B "${here}/changelogs.py" "${PROJECT_SOURCE_DIR}/CHANGELOG.md"
                     "${PROJECT_BINARY_DIR}/triangle.1" "${PROJECT_VERSION}" "${TRIANGLE_MAINTAINER}" "${made}"
-            DEPENDS "${here}/debian.py" CHANGELOG.md "${PROJECT_BINARY_DIR}/triangle.1"
+            DEPENDS "${here}/changelogs.py" CHANGELOG.md "${PROJECT_BINARY_DIR}/triangle.1"
             VERBATIM
         )
-        list(APPEND package_files "${made}/changelog.gz" "${made}/changelog.Debian.gz" "${made}/triangle.1.gz")
-        install(FILES "${made}/triangle.1.gz" DESTINATION "${CMAKE_INSTALL_MANDIR}/man1" COMPONENT debian EXCLUDE_FROM_ALL)
+        list(APPEND package_files ${changelogs})
+        install(FILES "${made}/triangle.1.gz" DESTINATION "${CMAKE_INSTALL_MANDIR}/man1"
+                COMPONENT compressed-manual EXCLUDE_FROM_ALL)
         install(FILES "${made}/copyright" "${made}/changelog.gz" "${made}/changelog.Debian.gz"
                 DESTINATION "${CMAKE_INSTALL_DOCDIR}" COMPONENT debian EXCLUDE_FROM_ALL)
         install(FILES "${here}/lintian-overrides" DESTINATION "${CMAKE_INSTALL_DATADIR}/lintian/overrides" RENAME triangle
                 COMPONENT debian EXCLUDE_FROM_ALL)
+        install(FILES LICENSE "${made}/NOTICES" DESTINATION "${CMAKE_INSTALL_DATADIR}/licenses/triangle"
+                COMPONENT rpm EXCLUDE_FROM_ALL)
     endif()
     add_custom_target(package-files ALL DEPENDS ${package_files})
 endif()
@@ -67,14 +74,16 @@ endif()
 # cpack, the release workflows' last step, writes the install tree to
 # triangle-<version>-<system>-<machine> (.tar.gz on Linux, .zip on Windows),
 # with its SHA-256 beside it, and with stripped binaries; with the downloads
-# on Linux, also the Debian package triangle_<version>-1_<architecture>.deb.
+# on Linux, also the Debian package triangle_<version>-1_<architecture>.deb
+# and the RPM package triangle-<version>-1.<machine>.rpm. Beside each goes
+# its SBOM, <download>.cdx.json.
 string(TOLOWER "${CMAKE_SYSTEM_NAME}-${CMAKE_SYSTEM_PROCESSOR}" system_and_machine)
 string(REPLACE "amd64" "x86_64" system_and_machine "${system_and_machine}")
 set(CPACK_PACKAGE_FILE_NAME "${PROJECT_NAME}-${PROJECT_VERSION}-${system_and_machine}")
 if(WIN32)
     set(CPACK_GENERATOR ZIP)
 elseif(TRIANGLE_DOWNLOADS)
-    set(CPACK_GENERATOR TGZ DEB)
+    set(CPACK_GENERATOR TGZ DEB RPM)
 else()
     set(CPACK_GENERATOR TGZ)
 endif()
@@ -82,6 +91,7 @@ set(CPACK_PACKAGE_CHECKSUM SHA256)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_ARCHIVE_COMPONENT_INSTALL ON)
 set(CPACK_DEB_COMPONENT_INSTALL ON)
+set(CPACK_RPM_COMPONENT_INSTALL ON)
 set(CPACK_COMPONENTS_GROUPING ALL_COMPONENTS_IN_ONE)
 set(CPACK_COMPONENT_INCLUDE_TOPLEVEL_DIRECTORY ON)
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
@@ -96,13 +106,50 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_PACKAGE_CONTACT "${TRIANGLE_MAINTAINER}")
+set(CPACK_PACKAGE_VENDOR "The triangle authors")
 set(CPACK_PACKAGE_DESCRIPTION "triangle asks for three angles in degrees, reads them from standard input
 and says whether they can be the angles of a triangle: they can exactly when
 they add up to 180. The sum is worked out in double precision and compared
 with 180 exactly.")
 
+# The RPM package: static, so it requires nothing but what rpm itself
+# provides. Its binary is cpack's, the very bytes of the archive's: rpmbuild's
+# own steps after the install (stripping, compressing, build-id links) are
+# off. The build time is SOURCE_DATE_EPOCH (cpack.cmake), file times are
+# clamped to it, and the build host is fixed, so that a rebuild gives the same
+# bytes. The License field is the binary's licenses, learned from the link.
+set(CPACK_RPM_FILE_NAME RPM-DEFAULT)
+set(CPACK_RPM_PACKAGE_RELEASE 1)
+set(CPACK_RPM_PACKAGE_ARCHITECTURE "${CMAKE_SYSTEM_PROCESSOR}")
+set(CPACK_RPM_PACKAGE_AUTOREQPROV OFF)
+set(CPACK_RPM_PACKAGE_GROUP "Applications/Engineering")
+set(CPACK_RPM_CHANGELOG_FILE "${PROJECT_BINARY_DIR}/package/rpm-changelog")
+set(CPACK_RPM_USER_FILELIST
+    "%license /usr/${CMAKE_INSTALL_DATADIR}/licenses/triangle/LICENSE"
+    "%license /usr/${CMAKE_INSTALL_DATADIR}/licenses/triangle/NOTICES")
+set(CPACK_RPM_EXCLUDE_FROM_AUTO_FILELIST_ADDITION
+    "/usr/${CMAKE_INSTALL_DATADIR}/licenses" "/usr/${CMAKE_INSTALL_MANDIR}" "/usr/${CMAKE_INSTALL_MANDIR}/man1")
+set(CPACK_PACKAGE_RELOCATABLE OFF)
+set(CPACK_RPM_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
+# In place of rpmbuild's steps after the install, every file takes the time
+# SOURCE_DATE_EPOCH, as in the other packages: an older time, such as a
+# source file's from its checkout, is not clamped.
+set(CPACK_RPM_SPEC_MORE_DEFINE "%define __os_install_post find %{buildroot} -exec touch -h -d @$SOURCE_DATE_EPOCH {} +
+%define packager ${TRIANGLE_MAINTAINER}
+%define _build_id_links none
+%define use_source_date_epoch_as_buildtime 1
+%define clamp_mtime_to_source_date_epoch 1
+%define _buildhost reproducible")
+
 # Read by cpack when it runs, once for each generator: what goes in each
-# package, and the last commit's time for the files.
+# package, the last commit's time for the files, and the RPM's License field.
+# After each generator, after-cpack.cmake records root as the owner in the
+# archives and writes the SBOM beside each package, of the binary in it.
 set(CPACK_PROJECT_CONFIG_FILE "${CMAKE_CURRENT_LIST_DIR}/cpack.cmake")
+set(CPACK_POST_BUILD_SCRIPTS "${CMAKE_CURRENT_LIST_DIR}/after-cpack.cmake")
 set(CPACK_TRIANGLE_SOURCE_DIR "${PROJECT_SOURCE_DIR}")
+set(CPACK_TRIANGLE_MADE "${PROJECT_BINARY_DIR}/package")
+set(CPACK_TRIANGLE_PYTHON "${Python3_EXECUTABLE}")
+set(CPACK_TRIANGLE_LINK_MAP "${TRIANGLE_LINK_MAP}")
+set(CPACK_TRIANGLE_OBJDUMP "${CMAKE_OBJDUMP}")
 include(CPack)

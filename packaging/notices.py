@@ -8,6 +8,8 @@ OUT/NOTICES, for the archives: under one heading line for each component
 OUT/copyright, for the Debian package, in Debian's machine-readable format:
 the project's license for every file; for usr/bin/triangle, every holder and
 every license of the code it carries; then one License paragraph a license.
+OUT/license.spdx: the licenses of the binary as an SPDX expression, for the
+RPM package's License field.
 A linked file with no notice is left out, with a warning; the check of the
 downloads (check_notices.py) fails on it.
 """
@@ -80,6 +82,8 @@ def main(argv):
         text.write(plain(found))
     with open(os.path.join(out, "copyright"), "w", encoding="utf-8") as text:
         text.write(debian_copyright(found, holders, grant, maintainer))
+    with open(os.path.join(out, "license.spdx"), "w", encoding="utf-8") as text:
+        text.write(components.spdx(" and ".join(["MIT", *(component.license for component in found)])) + "\n")
     return 0
 
 

@@ -1,0 +1,98 @@
+#!/usr/bin/env python3
+"""Writes a CycloneDX 1.6 SBOM of a binary: the program, and each component
+that its link took in (components.py), with a dependency on each.
+
+usage: sbom.py MAP OBJDUMP BINARY VERSION OUT
+
+BINARY is the binary as the downloads ship it (stripped); its SHA-256 and
+SHA-512 go in the SBOM. The SBOM holds no time, and its serial number is a
+UUID derived from the rest of its content, so that the same build gives the
+same bytes.
+"""
+
+import hashlib
+import json
+import sys
+import uuid
+
+import components
+import linkmap
+
+PROGRAM = "triangle"
+
+
+def hashes(path):
+    with open(path, "rb") as binary:
+        data = binary.read()
+    return [{"alg": "SHA-256", "content": hashlib.sha256(data).hexdigest()},
+            {"alg": "SHA-512", "content": hashlib.sha512(data).hexdigest()}]
+
+
+def license_choice(expression):
+    """CycloneDX's licenses field: an id alone, or an expression."""
+    if " " in expression:
+        return [{"expression": expression}]
+    return [{"license": {"id": expression}}]
+
+
+def sbom(found, binary, version):
+    program_ref = f"{PROGRAM}@{version}"
+    parts = []
+    for component in found:
+        parts.append({
+            "type": "library",
+            "bom-ref": component.purl,
+            "name": component.upstream,
+            "version": component.upstream_version,
+            "purl": component.purl,
+            "licenses": license_choice(components.spdx(component.license)),
+            "properties": [
+                {"name": "debian:package", "value": f"{component.package.split(':')[0]} {component.version}"},
+                {"name": "triangle:linked-files", "value": ", ".join(component.files)},
+            ],
+        })
+    document = {
+        "$schema": "http://cyclonedx.org/schema/bom-1.6.schema.json",
+        "bomFormat": "CycloneDX",
+        "specVersion": "1.6",
+        "serialNumber": "",
+        "version": 1,
+        "metadata": {
+            "component": {
+                "type": "application",
+                "bom-ref": program_ref,
+                "name": PROGRAM,
+                "version": version,
+                "description": "Tells whether three angles can be the angles of a triangle",
+                "licenses": license_choice("MIT"),
+                "hashes": hashes(binary),
+            },
+        },
+        "components": parts,
+        "dependencies": [
+            {"ref": program_ref, "dependsOn": [part["bom-ref"] for part in parts]},
+            *({"ref": part["bom-ref"], "dependsOn": []} for part in parts),
+        ],
+    }
+    content = json.dumps(document, indent=2, sort_keys=True)
+    document["serialNumber"] = f"urn:uuid:{uuid.uuid5(uuid.NAMESPACE_URL, 'triangle-sbom:' + content)}"
+    return json.dumps(document, indent=2) + "\n"
+
+
+def main(argv):
+    if len(argv) != 6:
+        sys.exit(__doc__.strip())
+    map_file, objdump, binary, version, out = argv[1:]
+    try:
+        found, problems = components.components(components.linked_files(map_file, objdump))
+    except linkmap.MapError as error:
+        sys.exit(f"sbom.py: the link map cannot be read: {error}")
+    for problem in problems:
+        print(f"sbom.py: warning: {problem}", file=sys.stderr)
+    with open(out, "w", encoding="utf-8") as text:
+        text.write(sbom(found, binary, version))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
