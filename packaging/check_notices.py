@@ -19,7 +19,6 @@ import os
 import sys
 
 import components
-import linkmap
 from components import get, paragraphs, read
 from notices import own_license
 
@@ -82,10 +81,7 @@ def main(argv):
         failed.append("no NOTICES and no copyright file")
         print("FAIL no NOTICES and no copyright file")
 
-    try:
-        found, problems = components.components(components.linked_files(map_file, objdump))
-    except linkmap.MapError as error:
-        sys.exit(f"check_notices.py: the link map cannot be read: {error}")
+    found, problems = components.of_link(map_file, objdump, "check_notices.py")
     for problem in problems:
         print(f"FAIL {problem}")
         failed.append(problem)

@@ -17,7 +17,6 @@ import json
 import sys
 
 import components
-import linkmap
 
 
 def main(argv):
@@ -28,10 +27,7 @@ def main(argv):
         sbom = json.load(text)
     with open(binary, "rb") as shipped:
         data = shipped.read()
-    try:
-        found, problems = components.components(components.linked_files(map_file, objdump))
-    except linkmap.MapError as error:
-        sys.exit(f"check_sbom.py: the link map cannot be read: {error}")
+    found, problems = components.of_link(map_file, objdump, "check_sbom.py")
 
     program = sbom.get("metadata", {}).get("component", {})
     parts = sbom.get("components", [])

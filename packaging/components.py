@@ -26,6 +26,7 @@ notice, and the check of the downloads fails on it.
 import os
 import re
 import subprocess
+import sys
 import urllib.parse
 from dataclasses import dataclass, field
 
@@ -291,3 +292,12 @@ def components(files):
             make(found[package])
         found[package].files.append(os.path.basename(path))
     return sorted(found.values(), key=lambda c: c.files[0]), problems
+
+
+def of_link(map_file, objdump, tool):
+    """The components of the link that MAP records, and the problems; a map
+    that cannot be read ends TOOL with the line that could not be."""
+    try:
+        return components(linked_files(map_file, objdump))
+    except linkmap.MapError as error:
+        sys.exit(f"{tool}: the link map cannot be read: {error}")

@@ -83,7 +83,15 @@ set(CPACK_PACKAGE_FILE_NAME "${PROJECT_NAME}-${PROJECT_VERSION}-${system_and_mac
 if(WIN32)
     set(CPACK_GENERATOR ZIP)
 elseif(TRIANGLE_DOWNLOADS)
-    set(CPACK_GENERATOR TGZ DEB RPM)
+    # The RPM package needs rpmbuild, which the README's quick start does not
+    # install: without it, the other downloads are made.
+    set(CPACK_GENERATOR TGZ DEB)
+    find_program(TRIANGLE_RPMBUILD rpmbuild DOC "rpmbuild, which makes the RPM package")
+    if(TRIANGLE_RPMBUILD)
+        list(APPEND CPACK_GENERATOR RPM)
+    else()
+        message(STATUS "No rpmbuild, so no RPM package (Debian and Ubuntu: apt-get install rpm)")
+    endif()
 else()
     set(CPACK_GENERATOR TGZ)
 endif()

@@ -19,7 +19,6 @@ import re
 import sys
 
 import components
-import linkmap
 from components import DEP5, indented, read
 
 
@@ -70,10 +69,7 @@ def main(argv):
     if len(argv) != 6:
         sys.exit(__doc__.strip())
     map_file, objdump, license_file, maintainer, out = argv[1:]
-    try:
-        found, problems = components.components(components.linked_files(map_file, objdump))
-    except linkmap.MapError as error:
-        sys.exit(f"notices.py: the link map cannot be read: {error}")
+    found, problems = components.of_link(map_file, objdump, "notices.py")
     for problem in problems:
         print(f"notices.py: warning: {problem}", file=sys.stderr)
     holders, grant = own_license(license_file)

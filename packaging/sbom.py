@@ -16,7 +16,6 @@ import sys
 import uuid
 
 import components
-import linkmap
 
 PROGRAM = "triangle"
 
@@ -83,10 +82,7 @@ def main(argv):
     if len(argv) != 6:
         sys.exit(__doc__.strip())
     map_file, objdump, binary, version, out = argv[1:]
-    try:
-        found, problems = components.components(components.linked_files(map_file, objdump))
-    except linkmap.MapError as error:
-        sys.exit(f"sbom.py: the link map cannot be read: {error}")
+    found, problems = components.of_link(map_file, objdump, "sbom.py")
     for problem in problems:
         print(f"sbom.py: warning: {problem}", file=sys.stderr)
     with open(out, "w", encoding="utf-8") as text:
