@@ -47,7 +47,7 @@ if(TRIANGLE_DOWNLOADS)
         COMMENT "Writing the notices of what triangle links in"
         VERBATIM
     )
-    set(package_files "${made}/NOTICES" "${made}/copyright")
+    set(package_files "${made}/NOTICES" "${made}/copyright" "${made}/license.spdx")
     install(FILES "${made}/NOTICES" DESTINATION . RENAME "NOTICES${text_suffix}" COMPONENT archive EXCLUDE_FROM_ALL)
     if(NOT WIN32)
         set(changelogs "${made}/changelog.gz" "${made}/changelog.Debian.gz" "${made}/rpm-changelog" "${made}/triangle.1.gz")
