@@ -123,8 +123,8 @@ with 180 exactly.")
 # The RPM package: static, so it requires nothing but what rpm itself
 # provides. Its binary is cpack's, the very bytes of the archive's: rpmbuild's
 # own steps after the install (stripping, compressing, build-id links) are
-# off. The build time is SOURCE_DATE_EPOCH (cpack.cmake), file times are
-# clamped to it, and the build host is fixed, so that a rebuild gives the same
+# off. The build time and every file's time are SOURCE_DATE_EPOCH
+# (cpack.cmake), and the build host is fixed, so that a rebuild gives the same
 # bytes. The License field is the binary's licenses, learned from the link.
 set(CPACK_RPM_FILE_NAME RPM-DEFAULT)
 set(CPACK_RPM_PACKAGE_RELEASE 1)
