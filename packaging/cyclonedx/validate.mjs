@@ -3,8 +3,8 @@
 // strict JSON validator, which carries the schemas. Run from a folder where
 // `npm ci` has installed package-lock.json (tools/test-unpacked does).
 import { readFile } from 'node:fs/promises'
-import { Spec, Validation } from '@cyclonedx/cyclonedx-library'
-const validator = new Validation.JsonStrictValidator(Spec.Version.v1dot6)
+import { Validation } from '@cyclonedx/cyclonedx-library'
+const validator = new Validation.JsonStrictValidator('1.6') // the CycloneDX version
 let failed = 0
 for (const path of process.argv.slice(2)) {
   const errors = await validator.validate(await readFile(path, 'utf8'))
