@@ -41,7 +41,8 @@ if(NOT gnu_compiler OR NOT EXISTS "/usr/lib/${musl}/libc.a" OR NOT EXISTS "/usr/
                         "/usr/lib/${musl}; on Debian and Ubuntu: apt-get install ${packages}")
 endif()
 
-execute_process(COMMAND "${gnu_compiler}" -xc++ -E -v /dev/null OUTPUT_QUIET ERROR_VARIABLE report)
+# The compiler's report is read in the C locale: GCC translates its words.
+execute_process(COMMAND env LC_ALL=C "${gnu_compiler}" -xc++ -E -v /dev/null OUTPUT_QUIET ERROR_VARIABLE report)
 string(REGEX MATCH "#include <...> search starts here:\n(.*)End of search list" search "${report}")
 string(REGEX MATCHALL " ([^\n]*/c\\+\\+/[^\n]*)\n" cxx_folders "${CMAKE_MATCH_1}")
 execute_process(COMMAND "${gnu_compiler}" -print-file-name=include OUTPUT_VARIABLE gcc_include OUTPUT_STRIP_TRAILING_WHITESPACE)

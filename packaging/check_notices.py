@@ -19,7 +19,7 @@ import os
 import sys
 
 import components
-from components import get, paragraphs, read
+from components import FilesParagraph, LicenseParagraph, read
 from notices import own_license
 
 
@@ -47,13 +47,14 @@ def shipped(download):
 
 def debian_checks(component, text):
     """What the Debian copyright file must say of one component."""
-    found = paragraphs(text)
-    binary = next((p for p in found if get(p, "Files") == "usr/bin/triangle"), [])
-    licenses = {components.license_names(get(p, "License"))[0]: components.unindented(get(p, "License").split("\n", 1)[-1])
-                for p in found if not get(p, "Files") and get(p, "License")}  # name -> text
+    found = components.copyright_paragraphs(text)
+    binary = next((p for p in found if isinstance(p, FilesParagraph) and p.files == ("usr/bin/triangle",)), None)
+    licenses = {components.license_names(p.license.synopsis)[0]: p.license.text
+                for p in found if isinstance(p, LicenseParagraph)}  # name -> text
     binary_holders = components.holders(binary) if binary else []
-    binary_licenses = components.license_names(get(binary, "License") or "") if binary else []
-    checks = [("heading in the binary's paragraph", component.heading in " ".join((get(binary, "Comment") or "").split()))]
+    binary_licenses = components.license_names(binary.license.synopsis) if binary else []
+    comment = binary.comment or "" if binary else ""
+    checks = [("heading in the binary's paragraph", component.heading in " ".join(comment.split()))]
     checks += [(f"holder {holder}", holder in binary_holders) for holder in component.holders]
     for name in components.license_names(component.license):
         checks.append((f"license {name} in the binary's paragraph", name in binary_licenses))

@@ -1,8 +1,12 @@
 #!/usr/bin/env python3
-"""Checks what the CycloneDX schema cannot in a download's SBOM.
+"""Checks a download's SBOM: against CycloneDX's own 1.6 JSON schema, and
+for what a schema cannot check.
 
 usage: check_sbom.py SBOM BINARY MAP OBJDUMP
 
+- the schema: CycloneDX 1.6, as the CycloneDX project's JavaScript library
+  10.3.0 ships it (cyclonedx/, with the SPDX and JSF schemas it refers to),
+  validated by python3-jsonschema;
 - every reference (each dependency's ref and dependsOn) names a bom-ref of
   the SBOM, and no two bom-refs are the same;
 - the program's SHA-256 and SHA-512 are those of BINARY, the binary as the
@@ -14,9 +18,42 @@ usage: check_sbom.py SBOM BINARY MAP OBJDUMP
 
 import hashlib
 import json
+import os
 import sys
 
+try:
+    import jsonschema
+except ImportError:
+    sys.exit(f"check_sbom.py: {sys.executable} cannot import jsonschema (Debian and Ubuntu: apt-get install python3-jsonschema)")
+
 import components
+
+SCHEMAS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "cyclonedx")
+
+
+def schema_errors(sbom):
+    """What CycloneDX's 1.6 schema finds wrong in SBOM (parsed JSON), as
+    "path: message" lines; none for a valid SBOM."""
+    schemas = {}
+    for name in ("bom-1.6", "spdx", "jsf-0.82"):
+        with open(os.path.join(SCHEMAS, f"{name}.SNAPSHOT.schema.json"), encoding="utf-8") as text:
+            schemas[name] = json.load(text)
+    # The bom schema refers to the others by these names, beside its own $id.
+    store = {f"http://cyclonedx.org/schema/{name}.SNAPSHOT.schema.json": schema for name, schema in schemas.items()}
+    validator_class = jsonschema.Draft7Validator
+    try:  # jsonschema 4.18 and later
+        from referencing import Registry
+        from referencing.jsonschema import DRAFT7
+        registry = Registry().with_resources((uri, DRAFT7.create_resource(schema)) for uri, schema in store.items())
+        validator = validator_class(schemas["bom-1.6"], registry=registry,
+                                    format_checker=validator_class.FORMAT_CHECKER)
+    except ImportError:  # Debian 12's 4.10
+        resolver = jsonschema.RefResolver.from_schema(schemas["bom-1.6"], store=store)
+        validator = validator_class(schemas["bom-1.6"], resolver=resolver,
+                                    format_checker=jsonschema.draft7_format_checker)
+    return [f"{'/'.join(map(str, error.absolute_path)) or '(top)'}: {error.message}"
+            for error in sorted(validator.iter_errors(sbom), key=lambda error: list(map(str, error.absolute_path)))]
+
 
 
 def main(argv):
@@ -28,6 +65,7 @@ def main(argv):
     with open(binary, "rb") as shipped:
         data = shipped.read()
     found, problems = components.of_link(map_file, objdump, "check_sbom.py")
+    invalid = schema_errors(sbom)
 
     program = sbom.get("metadata", {}).get("component", {})
     parts = sbom.get("components", [])
@@ -40,6 +78,8 @@ def main(argv):
     program_needs = next((d.get("dependsOn", []) for d in dependencies if d.get("ref") == program.get("bom-ref")), [])
 
     checks = [
+        ("valid CycloneDX 1.6 (its JSON schema)", not invalid),
+        *((f"schema: {error}", False) for error in invalid),
         ("every bom-ref is there and differs from the others", None not in refs and len(set(refs)) == len(refs)),
         *((f"reference {ref} resolves", ref in refs) for ref in dict.fromkeys(named)),
         ("SHA-256 of the shipped binary", hashes.get("SHA-256") == hashlib.sha256(data).hexdigest()),

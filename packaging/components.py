@@ -32,12 +32,22 @@ from dataclasses import dataclass, field
 
 import linkmap
 
+try:
+    from debian.copyright import Copyright, FilesParagraph, LicenseParagraph
+except ImportError:
+    sys.exit(f"{sys.argv[0]}: {sys.executable} cannot import debian.copyright (Debian and Ubuntu: apt-get install python3-debian)")
+
 DEP5 = "https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/"
 GCC_EXCEPTION = "GPL-3+ with GCC-exception-3.1"
 
 
+# Tools' words are read in the C locale: readelf, objdump and dpkg translate
+# theirs into the builder's language.
+C_LOCALE = {**os.environ, "LC_ALL": "C"}
+
+
 def output(*command):
-    return subprocess.run(command, capture_output=True, text=True, check=True).stdout
+    return subprocess.run(command, capture_output=True, text=True, check=True, env=C_LOCALE).stdout
 
 
 def read(path):
@@ -45,45 +55,23 @@ def read(path):
         return text.read()
 
 
-# ---- Debian's machine-readable copyright files ----
+# ---- Debian's machine-readable copyright files, read by python3-debian ----
 
 
-def paragraphs(text):
-    """The paragraphs of a file in Debian's control-file syntax, each as a list
-    of (field, value) with continuation lines kept as they stand."""
-    found = []
-    for block in re.split(r"\n\s*\n", text.strip()):
-        fields = []
-        for line in block.splitlines():
-            if line[:1].isspace() and fields:
-                fields[-1] = (fields[-1][0], fields[-1][1] + "\n" + line)
-            elif ":" in line:
-                name, value = line.split(":", 1)
-                fields.append((name, value.strip()))
-        if fields:
-            found.append(fields)
-    return found
+def copyright_paragraphs(text):
+    """The paragraphs of a Debian machine-readable copyright file: the header,
+    then each Files and License paragraph in the file's order."""
+    return list(Copyright(text.splitlines(keepends=True), strict=False).all_paragraphs())
 
 
 def render(paragraph):
-    return "\n".join(f"{name}: {value}" if value else f"{name}:" for name, value in paragraph)
+    return paragraph.dump().rstrip("\n")
 
 
-def get(paragraph, name):
-    return next((value for field_name, value in paragraph if field_name == name), None)
-
-
-def license_names(expression):
-    """The license names in a DEP-5 License field's first line, such as
+def license_names(synopsis):
+    """The license names in a License field's first line, such as
     "BSD-2-clause-NetBSD and ISC" or "GPL-3+ with GCC-exception-3.1"."""
-    first = expression.split("\n", 1)[0]
-    return [name.strip() for name in re.split(r"\s+(?:and|or)\s+", first) if name.strip()]
-
-
-def unindented(value):
-    """A field's continuation lines as plain text: one blank off each, "." for
-    an empty line."""
-    return "\n".join("" if line.strip() == "." else line[1:] for line in value.splitlines())
+    return [name.strip() for name in re.split(r"\s+(?:and|or)\s+", synopsis) if name.strip()]
 
 
 def indented(text):
@@ -92,9 +80,8 @@ def indented(text):
 
 
 def holders(paragraph):
-    """The holders named by a Copyright field, one a line."""
-    value = get(paragraph, "Copyright") or ""
-    return [line.strip() for line in value.splitlines() if line.strip()]
+    """The holders named by a Files paragraph's Copyright field, one a line."""
+    return [line.strip() for line in (paragraph.copyright or "").splitlines() if line.strip()]
 
 
 # ---- Components ----
@@ -160,20 +147,19 @@ def whole_file(component):
     """musl: the whole copyright file. Holders and license texts come from its
     paragraphs, but for those of Debian's own packaging (debian/*)."""
     text = read(component.copyright_file)
-    kept = [p for p in paragraphs(text)[1:] if not (get(p, "Files") or "").startswith("debian/")]
+    kept = [p for p in copyright_paragraphs(text)[1:]
+            if not (isinstance(p, FilesParagraph) and p.files[0].startswith("debian/"))]
     return text.rstrip(), kept
 
 
 def runtime_paragraphs(component):
     """MinGW-w64: the runtime's paragraphs, and the license paragraphs they name."""
-    text = read(component.copyright_file)
-    found = paragraphs(text)
-    header, body = found[0], found[1:]
-    files = [p for p in body if get(p, "Files") and any(
-        pattern == "*" or pattern.startswith("mingw-w64-crt/") for pattern in get(p, "Files").split())]
-    named = {name for p in files for name in license_names(get(p, "License") or "")}
-    standalone = [p for p in body if not get(p, "Files") and get(p, "License")
-                  and license_names(get(p, "License"))[0] in named]
+    header, *body = copyright_paragraphs(read(component.copyright_file))
+    files = [p for p in body if isinstance(p, FilesParagraph) and any(
+        pattern == "*" or pattern.startswith("mingw-w64-crt/") for pattern in p.files)]
+    named = {name for p in files for name in license_names(p.license.synopsis)}
+    standalone = [p for p in body if isinstance(p, LicenseParagraph)
+                  and license_names(p.license.synopsis)[0] in named]
     notice = "\n\n".join(render(p) for p in [header, *files, *standalone])
     return notice, files + standalone
 
@@ -203,17 +189,18 @@ def from_paragraphs(component, notice, kept):
     component.notice = notice
     names, texts, holders_seen = [], {}, []
     for paragraph in kept:
-        value = get(paragraph, "License") or ""
-        for name in license_names(value):
+        license = paragraph.license
+        for name in license_names(license.synopsis):
             if name not in names:
                 names.append(name)
-        if "\n" in value:  # a license text, in a Files paragraph or one of its own
-            name, text = license_names(value)[0], unindented(value.split("\n", 1)[1])
-            if text not in texts.get(name, ""):  # one name, several texts: public-domain
-                texts[name] = f"{texts[name]}\n\n{text}" if name in texts else text
-        for holder in holders(paragraph):
-            if holder not in holders_seen:
-                holders_seen.append(holder)
+        if license.text:  # a license text, in a Files paragraph or one of its own
+            name = license_names(license.synopsis)[0]
+            if license.text not in texts.get(name, ""):  # one name, several texts: public-domain
+                texts[name] = f"{texts[name]}\n\n{license.text}" if name in texts else license.text
+        if isinstance(paragraph, FilesParagraph):
+            for holder in holders(paragraph):
+                if holder not in holders_seen:
+                    holders_seen.append(holder)
     component.license = " and ".join(names)
     component.holders = holders_seen
     component.texts = texts
@@ -275,7 +262,7 @@ def components(files):
     above, is a problem, and no component."""
     found, problems = {}, []
     for path in files:
-        owners = subprocess.run(["dpkg", "-S", path], capture_output=True, text=True)
+        owners = subprocess.run(["dpkg", "-S", path], capture_output=True, text=True, env=C_LOCALE)
         if owners.returncode:
             problems.append(f"no Debian package holds {path}, so it has no notice")
             continue

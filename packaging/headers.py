@@ -11,13 +11,19 @@ pe:  the Windows exe imports only Windows' kernel and the Universal CRT, keeps
      ASLR and DEP, and carries its version and copyright.
 """
 
+import os
 import re
 import subprocess
 import sys
 
 
+# Tools' words are read in the C locale: readelf, objdump and dpkg translate
+# theirs into the builder's language.
+C_LOCALE = {**os.environ, "LC_ALL": "C"}
+
+
 def output(*command):
-    return subprocess.run(command, capture_output=True, text=True, check=True).stdout
+    return subprocess.run(command, capture_output=True, text=True, check=True, env=C_LOCALE).stdout
 
 
 # As readelf -h names each machine.

@@ -32,10 +32,37 @@ if(TRIANGLE_DOWNLOADS)
     # The linker's map names each archive member and object that went in;
     # packaging/notices.py finds the Debian package of each and writes what
     # its license asks for.
+    # packaging/ reads Debian's copyright files with python3-debian: the
+    # Python here is the first python3 on the PATH that has it, which may not
+    # be the first python3 there.
+    function(triangle_has_python3_debian result candidate)
+        execute_process(COMMAND "${candidate}" -c "import debian.copyright" RESULT_VARIABLE failed
+                        OUTPUT_QUIET ERROR_QUIET)
+        if(failed)
+            set(${result} FALSE PARENT_SCOPE)
+        endif()
+    endfunction()
+    find_program(Python3_EXECUTABLE NAMES python3 VALIDATOR triangle_has_python3_debian
+                 DOC "Python 3 with python3-debian, for the notices and the SBOMs")
+    set(python_debian "no python3 on the PATH has it")
+    if(Python3_EXECUTABLE)
+        set(python_debian TRUE)
+        triangle_has_python3_debian(python_debian "${Python3_EXECUTABLE}")
+        if(NOT python_debian)
+            set(python_debian "${Python3_EXECUTABLE} has not")
+        endif()
+    endif()
+    if(NOT python_debian STREQUAL TRUE)
+        message(FATAL_ERROR "The downloads' notices are read from Debian's copyright files with python3-debian, "
+                            "and ${python_debian}; on Debian and Ubuntu: apt-get install python3-debian")
+    endif()
     find_package(Python3 3.8 REQUIRED COMPONENTS Interpreter)
     set(TRIANGLE_LINK_MAP "${PROJECT_BINARY_DIR}/triangle.map" CACHE FILEPATH
         "The link map that the notices, and the test of them, are learned from")
     target_link_options(triangle PRIVATE "LINKER:-Map=${TRIANGLE_LINK_MAP}")
+    # The linker writes the map's headings in the builder's language: here,
+    # always in English, as linkmap.py reads them.
+    set_property(TARGET triangle PROPERTY CXX_LINKER_LAUNCHER env LC_ALL=C)
     set(here "${CMAKE_CURRENT_LIST_DIR}")
     set(made "${PROJECT_BINARY_DIR}/package")
     set(record_of_the_link "${here}/components.py" "${here}/linkmap.py")
@@ -151,9 +178,12 @@ set(CPACK_RPM_SPEC_MORE_DEFINE "%define __os_install_post find %{buildroot} -exe
 
 # Read by cpack when it runs, once for each generator: what goes in each
 # package, the last commit's time for the files, and the RPM's License field.
-# After each generator, after-cpack.cmake records root as the owner in the
-# archives and writes the SBOM beside each package, of the binary in it.
+# Before each generator packs, before-cpack.cmake opens the staged files to
+# all readers whatever the umask; after it, after-cpack.cmake makes the
+# archives and the Debian package again with standard tools, the same bytes
+# for any builder, and writes the SBOM beside each package.
 set(CPACK_PROJECT_CONFIG_FILE "${CMAKE_CURRENT_LIST_DIR}/cpack.cmake")
+set(CPACK_PRE_BUILD_SCRIPTS "${CMAKE_CURRENT_LIST_DIR}/before-cpack.cmake")
 set(CPACK_POST_BUILD_SCRIPTS "${CMAKE_CURRENT_LIST_DIR}/after-cpack.cmake")
 set(CPACK_TRIANGLE_SOURCE_DIR "${PROJECT_SOURCE_DIR}")
 set(CPACK_TRIANGLE_MADE "${PROJECT_BINARY_DIR}/package")

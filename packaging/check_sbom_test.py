@@ -1,0 +1,68 @@
+#!/usr/bin/env python3
+"""The schema check of check_sbom.py must pass an SBOM as sbom.py writes it
+and reject each malformed one in the table: a validator that lets these
+through would let a broken SBOM ship. Run by tools/test-unpacked."""
+
+import json
+import sys
+
+import check_sbom
+import components
+import sbom
+
+MUSL = components.Component("musl-dev:amd64", "1.2.3-1", "musl", "/dev/null", "musl", "amd64", ["libc.a"], "MIT")
+
+
+def written():
+    return json.loads(sbom.sbom([MUSL], __file__, "1.2.0"))
+
+
+def without(*path):
+    def change(document):
+        *parents, last = path
+        for key in parents:
+            document = document[key]
+        del document[last]
+    return change
+
+
+def setting(value, *path):
+    def change(document):
+        *parents, last = path
+        for key in parents:
+            document = document[key]
+        document[last] = value
+    return change
+
+
+MALFORMED = [
+    ("no bomFormat", without("bomFormat")),
+    ("a bomFormat other than CycloneDX", setting("SPDX", "bomFormat")),
+    ("specVersion as a number", setting(1.6, "specVersion")),
+    ("a property the schema does not know", setting(1, "triangle")),
+    ("a serial number that is no URN of a UUID", setting("urn:uuid:not-a-uuid", "serialNumber")),
+    ("a hash algorithm CycloneDX does not name", setting("SHA-999", "metadata", "component", "hashes", 0, "alg")),
+    ("a hash that is not hexadecimal", setting("xyz", "metadata", "component", "hashes", 0, "content")),
+    ("a license id that SPDX does not list", setting([{"license": {"id": "Not-A-License"}}], "components", 0, "licenses")),
+    ("a component of no known type", setting("gadget", "components", 0, "type")),
+    ("a component with no name", without("components", 0, "name")),
+    ("dependsOn as a string", setting("musl", "dependencies", 0, "dependsOn")),
+]
+
+
+def main():
+    failed = 0
+    errors = check_sbom.schema_errors(written())
+    print(f"{'ok  ' if not errors else 'FAIL'} an SBOM as sbom.py writes it passes", *errors, sep="\n       ")
+    failed += bool(errors)
+    for what, change in MALFORMED:
+        document = written()
+        change(document)
+        errors = check_sbom.schema_errors(document)
+        print(f"{'ok  ' if errors else 'FAIL'} rejected: {what}{': ' + errors[0] if errors else ''}")
+        failed += not errors
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
