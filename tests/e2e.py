@@ -94,6 +94,11 @@ CASES = {
         (b"180.00000000000003 0 0\n", NO),  # the double just above 180
         (b"1e300 -1e300 180\n", YES),
         (b"180 1e300 -1e300\n", NO),  # 180 is lost in the first rounding
+        # Just over half a unit in the last place of 180 (2**-46 and a little):
+        # rounded once, the sum goes up to the next double. x87 arithmetic
+        # rounds it first to 80 bits, exactly 180 + 2**-46, a tie, and then
+        # to double, down to the even 180.
+        (b"90 90 1.4210854715202007e-14\n", NO),
     ],
     # Each number is read correctly rounded to the nearest double, and one unit
     # in the last place decides these verdicts. A reader that rounds twice
