@@ -10,8 +10,30 @@
 # template in ~/.cache/triangle (under a lock, so that two trees' first tests
 # do not both make it), and each tree's prefix is a copy of it. A copy is a
 # prefix of its own: it has a Wine server of its own.
+#
+# A prefix gets only the drive that the tests need: C:, in the prefix itself.
+# Wine also links Z: to / and the user's folders to $HOME, and at each start
+# links a COM port to each serial device in /dev; anything that walks the
+# build tree following links would walk the whole machine. Every link that
+# leads out of the prefix is taken away when it is made, and again when the
+# server stops; the program runs from its Unix path all the same.
+#
+# A template is made in a folder of its own and takes its name only when every
+# step has worked: a failed or cut-short making leaves nothing that a later run
+# could take for a template.
 export WINEDEBUG=-all
 prefix=${WINEPREFIX:?wine.sh needs WINEPREFIX}
+
+inward() { # FOLDER: takes away each link in FOLDER that leads out of it
+    top=$(realpath -m "$1")
+    find "$top" -type l | while read -r link; do
+        case $(realpath -m "$link") in
+        "$top"/*) ;;
+        *) rm -f "$link" ;;
+        esac
+    done
+}
+
 case "$1" in
 start)
     if [ ! -d "$prefix" ]; then
@@ -21,24 +43,31 @@ start)
             flock 9
             if [ ! -d "$template" ]; then
                 rm -rf "$template.new"
-                WINEPREFIX=$template.new wineboot -i </dev/null >/dev/null 2>&1
                 # The tests need no display. Wine's null graphics driver lets its
                 # desktop process start once and stay; with none at all, that
                 # process fails anew as each program starts, and now and then
                 # the program fails with it.
-                WINEPREFIX=$template.new wine reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d null /f \
-                    </dev/null >/dev/null 2>&1
-                WINEPREFIX=$template.new wineserver -w </dev/null >/dev/null 2>&1
-                mv "$template.new" "$template"
+                WINEPREFIX=$template.new wineboot -i </dev/null >/dev/null 2>&1 &&
+                    WINEPREFIX=$template.new wine reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d null /f \
+                        </dev/null >/dev/null 2>&1 &&
+                    WINEPREFIX=$template.new wineserver -w </dev/null >/dev/null 2>&1 &&
+                    inward "$template.new" &&
+                    mv "$template.new" "$template" || {
+                    rm -rf "$template.new"
+                    echo "wine.sh: Wine failed to make a prefix in $template.new" >&2
+                    exit 1
+                }
             fi
-        ) 9>"$template.lock"
+        ) 9>"$template.lock" || exit 1
         mkdir -p "$(dirname "$prefix")"
-        cp -a "$template" "$prefix.new" && mv "$prefix.new" "$prefix"
+        cp -a "$template" "$prefix.new" && inward "$prefix.new" && mv "$prefix.new" "$prefix" || exit 1
     fi
     wineserver -p </dev/null >/dev/null 2>&1 # stays up between the tests' runs
     wine wineboot </dev/null >/dev/null 2>&1 ;;
 stop)
-    wineserver -k </dev/null >/dev/null 2>&1 || true ;;
+    wineserver -k </dev/null >/dev/null 2>&1 || true
+    wineserver -w </dev/null >/dev/null 2>&1 || true
+    [ ! -d "$prefix" ] || inward "$prefix" ;;
 *)
     echo "usage: $0 start|stop" >&2
     exit 2 ;;
