@@ -1,6 +1,8 @@
 # Builds a static Linux binary on musl (Debian: musl-tools), for this machine
-# or, with CMAKE_SYSTEM_PROCESSOR set to another, for that one (aarch64:
-# g++-aarch64-linux-gnu and musl-dev:arm64), run there under qemu-user.
+# or, with CMAKE_SYSTEM_PROCESSOR set to another, for that one, run there under
+# qemu-user: aarch64 (g++-aarch64-linux-gnu and musl-dev:arm64) or armv7
+# (g++-arm-linux-gnueabihf and musl-dev:armhf, 32-bit ARM with hardware
+# floating point, as Debian's armhf port).
 #
 # musl's scanf reads numbers as the C standard says: correctly rounded, and an
 # incomplete number such as "1e" or "0x1p" is no number. glibc did until 2.42
@@ -23,14 +25,24 @@ set(CMAKE_SYSTEM_NAME Linux)
 if(NOT CMAKE_SYSTEM_PROCESSOR)
     set(CMAKE_SYSTEM_PROCESSOR "${CMAKE_HOST_SYSTEM_PROCESSOR}")
 endif()
-set(gnu "${CMAKE_SYSTEM_PROCESSOR}-linux-gnu")
-set(musl "${CMAKE_SYSTEM_PROCESSOR}-linux-musl")
+# The GNU and musl names of the machine, Debian's, and qemu's.
+if(CMAKE_SYSTEM_PROCESSOR STREQUAL "armv7")
+    set(gnu arm-linux-gnueabihf)
+    set(musl arm-linux-musleabihf)
+    set(debian_arch armhf)
+    set(qemu qemu-arm)
+else()
+    set(gnu "${CMAKE_SYSTEM_PROCESSOR}-linux-gnu")
+    set(musl "${CMAKE_SYSTEM_PROCESSOR}-linux-musl")
+    string(REPLACE "aarch64" "arm64" debian_arch "${CMAKE_SYSTEM_PROCESSOR}")
+    string(REPLACE "x86_64" "amd64" debian_arch "${debian_arch}")
+    set(qemu "qemu-${CMAKE_SYSTEM_PROCESSOR}")
+endif()
 
 # Debian's names for what this needs.
 if(CMAKE_SYSTEM_PROCESSOR STREQUAL CMAKE_HOST_SYSTEM_PROCESSOR)
     set(packages "musl-tools")
 else()
-    string(REPLACE "aarch64" "arm64" debian_arch "${CMAKE_SYSTEM_PROCESSOR}")
     string(REPLACE "_" "-" gnu_package "${gnu}")
     set(packages "g++-${gnu_package} musl-dev:${debian_arch} qemu-user")
 endif()
@@ -57,9 +69,21 @@ list(APPEND headers -isystem "/usr/include/${musl}")
 set(CMAKE_CXX_COMPILER "${gnu_compiler}" ${headers} "-specs=${CMAKE_CURRENT_LIST_DIR}/musl-linux.specs"
     "-B/usr/lib/${musl}/" "-L/usr/lib/${musl}" -nodefaultlibs)
 set(CMAKE_CXX_STANDARD_LIBRARIES "-Wl,--start-group -lc -lgcc -Wl,--end-group")
-# Static and position-independent: no dynamic loader, musl's or glibc's.
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-static-pie")
+if(CMAKE_SYSTEM_PROCESSOR STREQUAL "armv7")
+    # Static, without PIE: with Debian's GCC 12 and 14, -static-pie on 32-bit
+    # ARM links a binary that asks for /lib/ld-linux-armhf.so.3 and does not
+    # start. The binary keeps the rest of the hardening: RELRO, a stack that
+    # cannot run code, stack protectors. ARM's exception tables name GCC's
+    # unwinder (__aeabi_unwind_cpp_pr0), which is in libgcc_eh.
+    set(TRIANGLE_PIE OFF)
+    set(CMAKE_CXX_STANDARD_LIBRARIES "-Wl,--start-group -lc -lgcc -lgcc_eh -Wl,--end-group")
+    set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
+else()
+    # Static and position-independent: no dynamic loader, musl's or glibc's.
+    set(TRIANGLE_PIE ON)
+    set(CMAKE_EXE_LINKER_FLAGS_INIT "-static-pie")
+endif()
 
 if(NOT CMAKE_SYSTEM_PROCESSOR STREQUAL CMAKE_HOST_SYSTEM_PROCESSOR)
-    set(CMAKE_CROSSCOMPILING_EMULATOR "qemu-${CMAKE_SYSTEM_PROCESSOR}")
+    set(CMAKE_CROSSCOMPILING_EMULATOR "${qemu}")
 endif()

@@ -4,9 +4,10 @@
 usage: headers.py elf READELF MACHINE BINARY
        headers.py pe OBJDUMP WINDRES VERSION BINARY
 
-elf: the Linux binary is for MACHINE (x86_64 or aarch64), needs no shared
-     library and is hardened: position-independent, full RELRO, a stack that
-     cannot run code, stack protectors.
+elf: the Linux binary is for MACHINE (x86_64, aarch64 or armv7), needs no
+     shared library and is hardened: a stack that cannot run code, stack
+     protectors, and position-independent with full RELRO; or on armv7,
+     hard-float, static without PIE, with RELRO.
 pe:  the Windows exe imports only Windows' kernel and the Universal CRT, keeps
      ASLR and DEP, and carries its version and copyright.
 """
@@ -26,23 +27,37 @@ def output(*command):
     return subprocess.run(command, capture_output=True, text=True, check=True, env=C_LOCALE).stdout
 
 
-# As readelf -h names each machine.
-MACHINES = {"x86_64": "Advanced Micro Devices X86-64", "aarch64": "AArch64"}
+# As readelf -h names each machine's class and machine. 32-bit ARM is also
+# hard-float, and static without PIE (see cmake/musl-linux.cmake); the others
+# are static-pie.
+MACHINES = {"x86_64": ("ELF64", "Advanced Micro Devices X86-64"), "aarch64": ("ELF64", "AArch64"), "armv7": ("ELF32", "ARM")}
+NO_PIE = {"armv7"}
 
 
 def elf(readelf, machine, binary):
     headers = output(readelf, "-hlWd", binary)
     switches = output(readelf, "-p", ".GCC.command.line", binary)
     stack = re.search(r"GNU_STACK(?:\s+\S+){5}\s+(\S+)", headers)
+    elf_class, name = MACHINES.get(machine, ("", machine))
     checks = [
-        (f"ELF64 for {machine}", "ELF64" in headers and re.search(rf"Machine:\s+{MACHINES.get(machine, machine)}$", headers, re.M)),
+        (f"{elf_class} for {machine}", re.search(rf"Class:\s+{elf_class}$", headers, re.M)
+         and re.search(rf"Machine:\s+{name}$", headers, re.M)),
         ("no program interpreter (static)", "INTERP" not in headers),
         ("no shared library needed", "(NEEDED)" not in headers),
-        ("position-independent (PIE)", "DYN (Position-Independent" in headers and re.search(r"FLAGS_1\).*\bPIE\b", headers)),
-        ("full RELRO: GNU_RELRO and BIND_NOW", "GNU_RELRO" in headers and re.search(r"\(FLAGS\).*\bBIND_NOW\b", headers)),
         ("stack not executable", stack and "E" not in stack.group(1)),
         ("compiled with -fstack-protector-strong", "-fstack-protector-strong" in switches),
     ]
+    if machine in NO_PIE:
+        checks += [
+            ("hard-float ABI", re.search(r"Flags:.*\bhard-float ABI", headers)),
+            ("static executable, no PIE", "EXEC (Executable file)" in headers and "no dynamic section" in headers),
+            ("RELRO: GNU_RELRO", "GNU_RELRO" in headers),
+        ]
+    else:
+        checks += [
+            ("position-independent (PIE)", "DYN (Position-Independent" in headers and re.search(r"FLAGS_1\).*\bPIE\b", headers)),
+            ("full RELRO: GNU_RELRO and BIND_NOW", "GNU_RELRO" in headers and re.search(r"\(FLAGS\).*\bBIND_NOW\b", headers)),
+        ]
     return checks
 
 

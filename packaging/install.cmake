@@ -135,6 +135,7 @@ set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
 # The Debian package: static, so it depends on nothing.
 string(REPLACE "x86_64" "amd64" debian_arch "${CMAKE_SYSTEM_PROCESSOR}")
 string(REPLACE "aarch64" "arm64" debian_arch "${debian_arch}")
+string(REPLACE "armv7" "armhf" debian_arch "${debian_arch}")
 set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE "${debian_arch}")
 set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
@@ -155,7 +156,8 @@ with 180 exactly.")
 # bytes. The License field is the binary's licenses, learned from the link.
 set(CPACK_RPM_FILE_NAME RPM-DEFAULT)
 set(CPACK_RPM_PACKAGE_RELEASE 1)
-set(CPACK_RPM_PACKAGE_ARCHITECTURE "${CMAKE_SYSTEM_PROCESSOR}")
+string(REPLACE "armv7" "armv7hl" rpm_arch "${CMAKE_SYSTEM_PROCESSOR}") # hl: hard float, little-endian
+set(CPACK_RPM_PACKAGE_ARCHITECTURE "${rpm_arch}")
 set(CPACK_RPM_PACKAGE_AUTOREQPROV OFF)
 set(CPACK_RPM_PACKAGE_GROUP "Applications/Engineering")
 set(CPACK_RPM_CHANGELOG_FILE "${PROJECT_BINARY_DIR}/package/rpm-changelog")
