@@ -15,9 +15,10 @@ static_assert(std::numeric_limits<double>::is_iec559,
 // x87 arithmetic (FLT_EVAL_METHOD 2, the default of 32-bit x86 compilers)
 // keeps the first sum in 80 bits and rounds it once at the end, or twice, so
 // that one unit in the last place can flip the verdict either way.
-static_assert(FLT_EVAL_METHOD == 0 || FLT_EVAL_METHOD == 1,
-              "the sum must be rounded to double after each addition, which x87 arithmetic does not do: "
-              "compile with SSE2 arithmetic (32-bit x86: -msse2 -mfpmath=sse)");
+static_assert(
+    FLT_EVAL_METHOD == 0 || FLT_EVAL_METHOD == 1,
+    "the sum must be rounded to double after each addition, which x87 arithmetic does not do: "
+    "compile with SSE2 arithmetic (32-bit x86: -msse2 -mfpmath=sse)");
 
 int main()
 {
