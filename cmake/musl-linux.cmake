@@ -68,7 +68,7 @@ list(APPEND headers -isystem "/usr/include/${musl}")
 
 set(CMAKE_CXX_COMPILER "${gnu_compiler}" ${headers} "-specs=${CMAKE_CURRENT_LIST_DIR}/musl-linux.specs"
     "-B/usr/lib/${musl}/" "-L/usr/lib/${musl}" -nodefaultlibs)
-set(CMAKE_CXX_STANDARD_LIBRARIES "-Wl,--start-group -lc -lgcc -Wl,--end-group")
+set(libgcc "-lgcc")
 if(CMAKE_SYSTEM_PROCESSOR STREQUAL "armv7")
     # Static, without PIE: with Debian's GCC 12 and 14, -static-pie on 32-bit
     # ARM links a binary that asks for /lib/ld-linux-armhf.so.3 and does not
@@ -76,13 +76,14 @@ if(CMAKE_SYSTEM_PROCESSOR STREQUAL "armv7")
     # cannot run code, stack protectors. ARM's exception tables name GCC's
     # unwinder (__aeabi_unwind_cpp_pr0), which is in libgcc_eh.
     set(TRIANGLE_PIE OFF)
-    set(CMAKE_CXX_STANDARD_LIBRARIES "-Wl,--start-group -lc -lgcc -lgcc_eh -Wl,--end-group")
+    string(APPEND libgcc " -lgcc_eh")
     set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
 else()
     # Static and position-independent: no dynamic loader, musl's or glibc's.
     set(TRIANGLE_PIE ON)
     set(CMAKE_EXE_LINKER_FLAGS_INIT "-static-pie")
 endif()
+set(CMAKE_CXX_STANDARD_LIBRARIES "-Wl,--start-group -lc ${libgcc} -Wl,--end-group")
 
 if(NOT CMAKE_SYSTEM_PROCESSOR STREQUAL CMAKE_HOST_SYSTEM_PROCESSOR)
     set(CMAKE_CROSSCOMPILING_EMULATOR "${qemu}")
