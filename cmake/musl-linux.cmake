@@ -25,26 +25,40 @@ set(CMAKE_SYSTEM_NAME Linux)
 if(NOT CMAKE_SYSTEM_PROCESSOR)
     set(CMAKE_SYSTEM_PROCESSOR "${CMAKE_HOST_SYSTEM_PROCESSOR}")
 endif()
-# The GNU and musl names of the machine, Debian's, and qemu's.
-if(CMAKE_SYSTEM_PROCESSOR STREQUAL "armv7")
-    set(gnu arm-linux-gnueabihf)
-    set(musl arm-linux-musleabihf)
-    set(debian_arch armhf)
-    set(qemu qemu-arm)
-else()
-    set(gnu "${CMAKE_SYSTEM_PROCESSOR}-linux-gnu")
-    set(musl "${CMAKE_SYSTEM_PROCESSOR}-linux-musl")
-    string(REPLACE "aarch64" "arm64" debian_arch "${CMAKE_SYSTEM_PROCESSOR}")
-    string(REPLACE "x86_64" "amd64" debian_arch "${debian_arch}")
-    set(qemu "qemu-${CMAKE_SYSTEM_PROCESSOR}")
+# Each machine's names are one row of machines.json: GNU's (the compiler),
+# musl's folder and its source's arch/ folder, Debian's and RPM's
+# architectures, qemu-user's program, readelf's class and machine, whether
+# the binary is static-pie, and the switches and libraries that the machine
+# adds to every compile and link.
+file(READ "${CMAKE_CURRENT_LIST_DIR}/machines.json" machines)
+string(JSON machine ERROR_VARIABLE unknown GET "${machines}" "${CMAKE_SYSTEM_PROCESSOR}")
+if(unknown)
+    string(JSON count LENGTH "${machines}")
+    set(known "")
+    math(EXPR last "${count} - 1")
+    foreach(index RANGE ${last})
+        string(JSON name MEMBER "${machines}" ${index})
+        list(APPEND known "${name}")
+    endforeach()
+    list(JOIN known ", " known)
+    message(FATAL_ERROR "No musl build for ${CMAKE_SYSTEM_PROCESSOR}: cmake/machines.json has ${known}")
 endif()
+foreach(field gnu musl musl_arch debian rpm qemu flags libs)
+    string(JSON ${field} GET "${machine}" ${field})
+endforeach()
+string(JSON pie GET "${machine}" pie)
+# For the packaging and the reader of numbers (musl/reader.cmake).
+set(TRIANGLE_MACHINE_MUSL "${musl}")
+set(TRIANGLE_MACHINE_MUSL_ARCH "${musl_arch}")
+set(TRIANGLE_MACHINE_DEBIAN "${debian}")
+set(TRIANGLE_MACHINE_RPM "${rpm}")
 
 # Debian's names for what this needs.
 if(CMAKE_SYSTEM_PROCESSOR STREQUAL CMAKE_HOST_SYSTEM_PROCESSOR)
     set(packages "musl-tools")
 else()
     string(REPLACE "_" "-" gnu_package "${gnu}")
-    set(packages "g++-${gnu_package} musl-dev:${debian_arch} qemu-user")
+    set(packages "g++-${gnu_package} musl-dev:${debian} qemu-user")
 endif()
 
 find_program(gnu_compiler "${gnu}-g++" NO_CACHE)
@@ -66,24 +80,26 @@ foreach(folder IN LISTS cxx_folders gcc_include)
 endforeach()
 list(APPEND headers -isystem "/usr/include/${musl}")
 
-set(CMAKE_CXX_COMPILER "${gnu_compiler}" ${headers} "-specs=${CMAKE_CURRENT_LIST_DIR}/musl-linux.specs"
+separate_arguments(flags UNIX_COMMAND "${flags}")
+set(CMAKE_CXX_COMPILER "${gnu_compiler}" ${flags} ${headers} "-specs=${CMAKE_CURRENT_LIST_DIR}/musl-linux.specs"
     "-B/usr/lib/${musl}/" "-L/usr/lib/${musl}" -nodefaultlibs)
-set(libgcc "-lgcc")
-if(CMAKE_SYSTEM_PROCESSOR STREQUAL "armv7")
-    # Static, without PIE: with Debian's GCC 12 and 14, -static-pie on 32-bit
-    # ARM links a binary that asks for /lib/ld-linux-armhf.so.3 and does not
-    # start. The binary keeps the rest of the hardening: RELRO, a stack that
-    # cannot run code, stack protectors. ARM's exception tables name GCC's
-    # unwinder (__aeabi_unwind_cpp_pr0), which is in libgcc_eh.
-    set(TRIANGLE_PIE OFF)
-    string(APPEND libgcc " -lgcc_eh")
-    set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
-else()
+# The C compiler of the same machine, for musl's own source (musl/reader.cmake).
+find_program(TRIANGLE_MUSL_CC "${gnu}-gcc" NO_CACHE)
+if(pie)
     # Static and position-independent: no dynamic loader, musl's or glibc's.
     set(TRIANGLE_PIE ON)
     set(CMAKE_EXE_LINKER_FLAGS_INIT "-static-pie")
+else()
+    # Static, without PIE: with Debian's GCC 12 and 14, -static-pie on 32-bit
+    # ARM links a binary that asks for /lib/ld-linux-armhf.so.3 and does not
+    # start. The binary keeps the rest of the hardening: RELRO, a stack that
+    # cannot run code, stack protectors.
+    set(TRIANGLE_PIE OFF)
+    set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
 endif()
-set(CMAKE_CXX_STANDARD_LIBRARIES "-Wl,--start-group -lc ${libgcc} -Wl,--end-group")
+# On 32-bit ARM, the exception tables name GCC's unwinder
+# (__aeabi_unwind_cpp_pr0), which is in libgcc_eh.
+set(CMAKE_CXX_STANDARD_LIBRARIES "-Wl,--start-group -lc -lgcc ${libs} -Wl,--end-group")
 
 if(NOT CMAKE_SYSTEM_PROCESSOR STREQUAL CMAKE_HOST_SYSTEM_PROCESSOR)
     set(CMAKE_CROSSCOMPILING_EMULATOR "${qemu}")

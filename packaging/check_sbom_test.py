@@ -3,14 +3,18 @@
 and reject each malformed one in the table: a validator that lets these
 through would let a broken SBOM ship. Run by tools/test-unpacked."""
 
+import glob
 import json
+import os
 import sys
 
 import check_sbom
 import components
 import sbom
 
-MUSL = components.Component("musl-dev:amd64", "1.2.3-1", "musl", "/dev/null", "musl", "amd64", ["libc.a"], "MIT")
+PATCHES = sorted(glob.glob(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "musl", "patches", "*.patch")))
+MUSL = components.Component("musl-dev:amd64", "1.2.3-1", "musl", "/dev/null", "musl", "amd64", ["floatscan.o", "libc.a"], "MIT",
+                            source_version="1.2.3-1", built=["floatscan.o"], patches=PATCHES)
 
 
 def written():
@@ -47,6 +51,9 @@ MALFORMED = [
     ("a component of no known type", setting("gadget", "components", 0, "type")),
     ("a component with no name", without("components", 0, "name")),
     ("dependsOn as a string", setting("musl", "dependencies", 0, "dependsOn")),
+    ("a patch of no known type", setting("hotfix", "components", 0, "pedigree", "patches", 0, "type")),
+    ("a patch whose diff is not text", setting({"text": "--- a/x"}, "components", 0, "pedigree", "patches", 0, "diff")),
+    ("a patch that resolves an issue of no known type", setting("bug", "components", 0, "pedigree", "patches", 0, "resolves", 0, "type")),
 ]
 
 

@@ -19,10 +19,16 @@ package that built it:
   license texts that they name. Those of its headers, tools and libraries
   that the exe does not link are left out.
 
+A file built here from a Debian source package, such as musl's number reader
+mended by musl/patches, has beside it FILE.json: the Debian package whose
+code it stands in for, the source and version that it is built from, and the
+patches. It belongs to that package's component, which records the patches.
+
 A file from no package, or from a source package not listed here, has no
 notice, and the check of the downloads fails on it.
 """
 
+import json
 import os
 import re
 import subprocess
@@ -125,6 +131,9 @@ class Component:
     holders: list = field(default_factory=list)  # Copyright lines
     notice: str = ""  # what NOTICES says of it, under its heading
     texts: dict = field(default_factory=dict)  # license name -> its text, for a DEP-5 License paragraph
+    source_version: str = ""  # Debian's version of the source package
+    built: list = field(default_factory=list)  # base names of the files built here from its source
+    patches: list = field(default_factory=list)  # paths of the patches those were built with
 
     @property
     def upstream_version(self):
@@ -139,8 +148,17 @@ class Component:
         return f"pkg:deb/debian/{name}@{version}?arch={self.architecture}&distro={CODENAME}"
 
     @property
+    def source_purl(self):
+        version = urllib.parse.quote(self.source_version, safe=".-_~")
+        return f"pkg:deb/debian/{self.source}@{version}?arch=source&distro={CODENAME}"
+
+    @property
     def heading(self):
-        return f"Notice for {', '.join(self.files)} (from Debian's {self.package} {self.version}), under {self.license}"
+        built = ""
+        if self.built:
+            built = (f"; {', '.join(self.built)} built from Debian's source of {self.source} {self.source_version}"
+                     f" with {len(self.patches)} patches of triangle's")
+        return f"Notice for {', '.join(self.files)} (from Debian's {self.package} {self.version}{built}), under {self.license}"
 
 
 def whole_file(component):
@@ -256,28 +274,48 @@ def linked_files(map_file, objdump):
     return sorted(files, key=os.path.basename)
 
 
+def built_from(path):
+    """What FILE.json says of a file built here, or None for any other file."""
+    try:
+        with open(path + ".json", encoding="utf-8") as record:
+            return json.load(record)
+    except FileNotFoundError:
+        return None
+
+
 def components(files):
     """Groups the files by the package they came from. Returns (components,
     problems): a file from no package, or from a source package not known
     above, is a problem, and no component."""
     found, problems = {}, []
     for path in files:
-        owners = subprocess.run(["dpkg", "-S", path], capture_output=True, text=True, env=C_LOCALE)
-        if owners.returncode:
-            problems.append(f"no Debian package holds {path}, so it has no notice")
+        built = built_from(path)
+        if built:
+            package = built["package"]
+        else:
+            owners = subprocess.run(["dpkg", "-S", path], capture_output=True, text=True, env=C_LOCALE)
+            if owners.returncode:
+                problems.append(f"no Debian package holds {path}, so it has no notice")
+                continue
+            package = owners.stdout.split(": ", 1)[0].split(", ")[0]  # "musl-dev:arm64: /usr/lib/..."
+        version, source, source_version, architecture = output(
+            "dpkg-query", "-W", "-f", "${Version} ${source:Package} ${source:Version} ${Architecture}", package).split()
+        if built and built["source"] != f"{source} {source_version}":
+            problems.append(f"{path} is built from {built['source']}, but {package} is from {source} {source_version}")
             continue
-        package = owners.stdout.split(": ", 1)[0].split(", ")[0]  # "musl-dev:arm64: /usr/lib/..."
-        version, source, architecture = output(
-            "dpkg-query", "-W", "-f", "${Version} ${source:Package} ${Architecture}", package).split()
         upstream, make = next((known for pattern, known in SOURCES.items() if re.fullmatch(pattern, source)), ("", None))
         if make is None:
             problems.append(f"{path} is from Debian's {source}, whose license is not on file")
             continue
         if package not in found:
             notice = os.path.realpath(f"/usr/share/doc/{package.split(':')[0]}/copyright")
-            found[package] = Component(package, version, source, notice, upstream, architecture)
+            found[package] = Component(package, version, source, notice, upstream, architecture,
+                                       source_version=source_version)
             make(found[package])
         found[package].files.append(os.path.basename(path))
+        if built:
+            found[package].built.append(os.path.basename(path))
+            found[package].patches += [patch for patch in built["patches"] if patch not in found[package].patches]
     return sorted(found.values(), key=lambda c: c.files[0]), problems
 
 

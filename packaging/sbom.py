@@ -1,6 +1,9 @@
 #!/usr/bin/env python3
 """Writes a CycloneDX 1.6 SBOM of a binary: the program, and each component
-that its link took in (components.py), with a dependency on each.
+that its link took in (components.py), with a dependency on each. A
+component that the build mended (musl's number reader) has a pedigree: its
+ancestor, Debian's source package at its version, and each patch, whole,
+with the fault that it resolves.
 
 usage: sbom.py MAP OBJDUMP BINARY VERSION OUT
 
@@ -10,6 +13,7 @@ UUID derived from the rest of its content, so that the same build gives the
 same bytes.
 """
 
+import email
 import hashlib
 import json
 import sys
@@ -34,11 +38,42 @@ def license_choice(expression):
     return [{"license": {"id": expression}}]
 
 
+def patch(path):
+    """A patch in git format-patch's form, as CycloneDX's patch: the fault it
+    resolves is its subject, with the first paragraph of its message."""
+    with open(path, encoding="utf-8") as text:
+        diff = text.read()
+    message = email.message_from_string(diff)
+    subject = " ".join(message["Subject"].split())
+    subject = subject.split("] ", 1)[1] if subject.startswith("[PATCH") else subject
+    body = message.get_payload().split("\n\n", 1)[0]
+    return {
+        "type": "unofficial",
+        "diff": {"text": {"contentType": "text/x-diff", "content": diff}},
+        "resolves": [{"type": "defect", "name": subject, "description": " ".join(body.split())}],
+    }
+
+
+def pedigree(component):
+    return {
+        "ancestors": [{
+            "type": "library",
+            "name": component.upstream,
+            "version": component.upstream_version,
+            "purl": component.source_purl,
+        }],
+        "patches": [patch(path) for path in component.patches],
+        "notes": f"{', '.join(component.built)} built from Debian's source of {component.source} "
+                 f"{component.source_version} with these patches, in place of the same in {component.package}",
+    }
+
+
 def sbom(found, binary, version):
     program_ref = f"{PROGRAM}@{version}"
     parts = []
     for component in found:
         parts.append({
+            **({"pedigree": pedigree(component)} if component.patches else {}),
             "type": "library",
             "bom-ref": component.purl,
             "name": component.upstream,
