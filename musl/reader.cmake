@@ -64,11 +64,9 @@ add_custom_target(musl-reader DEPENDS "${TRIANGLE_MUSL_READER}")
 
 # What the object is, for components.py: the Debian package whose libc.a it
 # stands in for, the source it is built from, and the patches.
-set(patch_list "")
-foreach(patch IN LISTS patches)
-    string(APPEND patch_list ", \"${patch}\"")
-endforeach()
-string(SUBSTRING "${patch_list}" 2 -1 patch_list)
+set(patch_list ${patches})
+list(TRANSFORM patch_list REPLACE "(.+)" "\"\\1\"")
+list(JOIN patch_list ", " patch_list)
 file(CONFIGURE OUTPUT "${TRIANGLE_MUSL_READER}.json" CONTENT [[
 {"package": "@package@", "source": "@source_and_version@", "patches": [@patch_list@]}
 ]] @ONLY)

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """End-to-end tests for triangle: feed it standard input, compare the bytes.
 
-usage: e2e.py [--windows] [--glibc-before-2.42] [--musl-64-bit-long-double] GROUP COMMAND [ARG...]
+usage: e2e.py [--windows] [--glibc-before-2.42] GROUP COMMAND [ARG...]
        e2e.py --groups       (prints the groups, one a line, for CMake)
 
 COMMAND runs the program: the built binary, or a wrapper such as wine, qemu
@@ -11,9 +11,7 @@ exit status 0. A few rows expect another verdict from some programs, and say
 why: --windows marks a program built for Windows, where some groups cannot
 apply either (those exit with SKIP, 77, and say why); --glibc-before-2.42 one
 built on a glibc older than 2.42, which reads an incomplete number as the
-digits before it; --musl-64-bit-long-double one built on musl where long
-double is double (32-bit ARM), which loses the rounding of a hexadecimal
-number's digits past the 14th.
+digits before it.
 
 Under Wine, a run that fails for Wine's own reasons, in one of the two ways
 that wine_failure() knows, is run again, at most twice; each repeat is printed
@@ -45,14 +43,6 @@ INCOMPLETE_NUMBER = {  # such as "1e" or "0x1p"
         "number; the C standard, and glibc since 2.42, read no number there and give can't",
     ),
     "": (NO, "as the C standard says, an incomplete number is no number, and the read stops there"),
-}
-HEX_TAIL = {  # a hexadecimal number whose rounding is decided past its 14th digit
-    "--musl-64-bit-long-double": (
-        YES,
-        "musl, where long double is double (32-bit ARM), keeps 14 hexadecimal digits and only a "
-        "sticky trace of the rest, so that the bit that decides the rounding is lost: it reads 180",
-    ),
-    "": (NO, "the digits past the 14th put the number above the midpoint: it rounds up, not to 180"),
 }
 CTRL_Z = {
     "--windows": (NO, "a Ctrl-Z ends text input on Windows, as it does typed at a console"),
@@ -117,10 +107,17 @@ CASES = {
         (b"63.782667 84.317333 31.9\n", YES),
         (b"96.517333 63.782667 19.7\n", NO),
         (b"137.70500000000002671 1 41.29499999999999\n", YES),
-        # 180 and half a unit, and a little more: rounds up, not to 180.
-        (b"0x1.68000000000008000001p7 0 0\n", HEX_TAIL),
-        (b"0x1.680000000000081p7 0 0\n", HEX_TAIL),
+        # 180 and half a unit, and a little more: rounds up, not to 180. The
+        # rounding of these is decided past the 14th hexadecimal digit, where
+        # a reader that keeps 14 and a trace of the rest makes a tie of it.
+        (b"0x1.68000000000008000001p7 0 0\n", NO),
+        (b"0x1.680000000000081p7 0 0\n", NO),
         (b"0x1.680000000000080p7 0 0\n", YES),  # exactly half: the tie goes to the even 180
+        (b"0x1.67fffffffffff1p7 0 0\n", NO),  # far below the midpoint under 180: rounds down
+        # 180 and 1.499 units: 180 and one unit, which 90 then takes away
+        # with the half unit of 270 rounded to even; read as 180 and two
+        # units, it stays.
+        (b"90 0x1.68000000000017fcp7 -90\n", YES),
         # Right at the midpoint between two doubles, a tie goes to the even one:
         # down to 128 here, and up to 128 + 2**-44 in the second row.
         (b"128.0000000000000142108547152020037174224853515625 0 52\n", YES),
@@ -259,7 +256,7 @@ def main(argv):
         print("\n".join(GROUPS))
         return 0
     kinds = []
-    while args[:1] and args[0] in ("--windows", "--glibc-before-2.42", "--musl-64-bit-long-double"):
+    while args[:1] and args[0] in ("--windows", "--glibc-before-2.42"):
         kinds.append(args.pop(0))
     windows = "--windows" in kinds
     if len(args) < 2 or args[0] not in GROUPS:
