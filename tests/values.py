@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The values that the program's read gives, against the exact ones.
 
-usage: values.py [--windows] COMMAND [ARG...]
+usage: values.py [--windows | --glibc] COMMAND [ARG...]
 
 COMMAND runs the probe (probe.cpp), which reads each line of its standard
 input as triangle reads its input, with the same C library, and prints the
@@ -15,7 +15,10 @@ of 17 to 800 digits, each exactly, just above and just below.
 
 --windows: the probe reads with Windows' C runtime. Under Wine it is Wine's,
 which reads some numbers otherwise than Windows' does: rows that only
-Windows itself can judge are left out, and counted (see WINE_CANNOT_JUDGE).
+Windows itself can judge are left out, and counted (see LEFT_OUT).
+--glibc: the probe reads with the system's glibc (the dev, sanitize and
+memcheck builds, which no download is made from): what glibc is known to
+misread is left out, and counted.
 """
 
 import math
@@ -136,14 +139,28 @@ def significant_digits(number):
     return len(mantissa.lstrip("0"))
 
 
-# What only Windows itself can judge, under Wine: Wine reads "nan(...)" as no
-# number; and Windows' runtime keeps 768 significant digits of a decimal
-# number, where Wine keeps them all.
-WINE_CANNOT_JUDGE = [
-    ("nan(...)", lambda number: "(" in number),
-    ("decimal numbers of more than 768 significant digits",
-     lambda number: "x" not in number.lower() and significant_digits(number) > 768),
-]
+def subnormal_hexadecimal(number):
+    return "x" in number.lower() and 0 < abs(oracle.value(number.encode())) < 2.0**-1022
+
+
+LEFT_OUT = {
+    # What only Windows itself can judge, under Wine: Wine reads "nan(...)" as
+    # no number; and Windows' runtime keeps 768 significant digits of a
+    # decimal number, where Wine keeps them all.
+    "--windows": [
+        ("nan(...), which Wine does not take", lambda number: "(" in number),
+        ("decimal numbers of more than 768 significant digits, which Windows' runtime cuts and Wine does not",
+         lambda number: "x" not in number.lower() and significant_digits(number) > 768),
+    ],
+    # glibc 2.36's scanf takes "nan" and stops at the "(" of "nan(...)"; and
+    # its strtod and scanf round a hexadecimal subnormal once its digits
+    # pass the double's, and then again: 0x2.8000000000001p-1074 reads as 2
+    # units, not 3.
+    "--glibc": [
+        ("nan(...), which glibc's scanf does not take", lambda number: "(" in number),
+        ("hexadecimal subnormals, which glibc rounds twice", subnormal_hexadecimal),
+    ],
+}
 
 
 def parse(text):
@@ -154,9 +171,7 @@ def parse(text):
 
 def main(argv):
     args = argv[1:]
-    windows = args[:1] == ["--windows"]
-    if windows:
-        args = args[1:]
+    kind = args.pop(0) if args[:1] and args[0] in LEFT_OUT else ""
     if not args:
         sys.exit(__doc__.strip())
     wrong = oracle.self_test()
@@ -167,11 +182,9 @@ def main(argv):
 
     every = list(dict.fromkeys(numbers()))
     left_out = {}
-    if windows:
-        for what, applies in WINE_CANNOT_JUDGE:
-            out = [number for number in every if applies(number)]
-            left_out[what] = len(out)
-            every = [number for number in every if not applies(number)]
+    for what, applies in LEFT_OUT.get(kind, []):
+        left_out[what] = sum(map(applies, every))
+        every = [number for number in every if not applies(number)]
     rows = [" ".join(every[i:i + 3]) for i in range(0, len(every), 3)]
     rows[-1] = " ".join((rows[-1].split() + ["0", "0"])[:3])
     stdin = "".join(row + "\n" for row in rows).encode()
@@ -199,7 +212,7 @@ def main(argv):
     for line in REPEATS:
         print(line)
     for what, count in left_out.items():
-        print(f"left out under Wine, which cannot judge them: {count} {what}")
+        print(f"left out: {count} {what}")
     print(f"values: {len(every)} numbers in {len(rows)} rows, {failures} rows read wrong")
     return 1 if failures else 0
 
