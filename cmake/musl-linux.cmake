@@ -1,11 +1,14 @@
 # Builds a static Linux binary on musl (Debian: musl-tools), for this machine
 # or, with CMAKE_SYSTEM_PROCESSOR set to another, for that one, run there under
-# qemu-user: aarch64 (g++-aarch64-linux-gnu and musl-dev:arm64) or armv7
+# qemu-user: aarch64 (g++-aarch64-linux-gnu and musl-dev:arm64), armv7
 # (g++-arm-linux-gnueabihf and musl-dev:armhf, 32-bit ARM with hardware
-# floating point, as Debian's armhf port).
+# floating point, as Debian's armhf port) or i686 (g++-i686-linux-gnu and
+# musl-dev:i386, 32-bit x86 with SSE2 arithmetic, which the program needs).
+# Each machine is one row of machines.json.
 #
-# musl's scanf reads numbers as the C standard says: correctly rounded, and an
-# incomplete number such as "1e" or "0x1p" is no number. glibc did until 2.42
+# musl's scanf reads numbers as the C standard says: correctly rounded (with
+# the mends of musl/, linked in by musl/reader.cmake), and an incomplete
+# number such as "1e" or "0x1p" is no number. glibc did until 2.42
 # read the digits before it, and a static glibc binary would keep that reading
 # for good. musl also starts in a few thousand instructions, and reads a number
 # of any length in constant memory.

@@ -4,14 +4,16 @@
 usage: headers.py elf READELF MACHINE BINARY
        headers.py pe OBJDUMP WINDRES VERSION BINARY
 
-elf: the Linux binary is for MACHINE (x86_64, aarch64 or armv7), needs no
-     shared library and is hardened: a stack that cannot run code, stack
-     protectors, and position-independent with full RELRO; or on armv7,
-     hard-float, static without PIE, with RELRO.
+elf: the Linux binary is for MACHINE (a row of cmake/machines.json: its
+     ELF class and machine), needs no shared library and is hardened: a
+     stack that cannot run code, stack protectors, and position-independent
+     with full RELRO; or where the row says no PIE (armv7), static without
+     PIE, with RELRO, and hard-float.
 pe:  the Windows exe imports only Windows' kernel and the Universal CRT, keeps
      ASLR and DEP, and carries its version and copyright.
 """
 
+import json
 import os
 import re
 import subprocess
@@ -27,18 +29,18 @@ def output(*command):
     return subprocess.run(command, capture_output=True, text=True, check=True, env=C_LOCALE).stdout
 
 
-# As readelf -h names each machine's class and machine. 32-bit ARM is also
-# hard-float, and static without PIE (see cmake/musl-linux.cmake); the others
-# are static-pie.
-MACHINES = {"x86_64": ("ELF64", "Advanced Micro Devices X86-64"), "aarch64": ("ELF64", "AArch64"), "armv7": ("ELF32", "ARM")}
-NO_PIE = {"armv7"}
+# Each machine's class and machine as readelf -h names them, and whether it
+# is static-pie, from the one table of the machines.
+with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "cmake", "machines.json"), encoding="utf-8") as table:
+    MACHINES = json.load(table)
 
 
 def elf(readelf, machine, binary):
     headers = output(readelf, "-hlWd", binary)
     switches = output(readelf, "-p", ".GCC.command.line", binary)
     stack = re.search(r"GNU_STACK(?:\s+\S+){5}\s+(\S+)", headers)
-    elf_class, name = MACHINES.get(machine, ("", machine))
+    row = MACHINES.get(machine, {"elf_class": "", "elf_machine": machine, "pie": True})
+    elf_class, name = row["elf_class"], row["elf_machine"]
     checks = [
         (f"{elf_class} for {machine}", re.search(rf"Class:\s+{elf_class}$", headers, re.M)
          and re.search(rf"Machine:\s+{name}$", headers, re.M)),
@@ -47,7 +49,7 @@ def elf(readelf, machine, binary):
         ("stack not executable", stack and "E" not in stack.group(1)),
         ("compiled with -fstack-protector-strong", "-fstack-protector-strong" in switches),
     ]
-    if machine in NO_PIE:
+    if not row["pie"]:
         checks += [
             ("hard-float ABI", re.search(r"Flags:.*\bhard-float ABI", headers)),
             ("static executable, no PIE", "EXEC (Executable file)" in headers and "no dynamic section" in headers),

@@ -133,10 +133,9 @@ set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
 # The Debian package: static, so it depends on nothing.
-string(REPLACE "x86_64" "amd64" debian_arch "${CMAKE_SYSTEM_PROCESSOR}")
-string(REPLACE "aarch64" "arm64" debian_arch "${debian_arch}")
-string(REPLACE "armv7" "armhf" debian_arch "${debian_arch}")
-set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE "${debian_arch}")
+# The architectures' names are the machine's row in cmake/machines.json, which
+# the toolchain read.
+set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE "${TRIANGLE_MACHINE_DEBIAN}")
 set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
@@ -156,8 +155,7 @@ with 180 exactly.")
 # bytes. The License field is the binary's licenses, learned from the link.
 set(CPACK_RPM_FILE_NAME RPM-DEFAULT)
 set(CPACK_RPM_PACKAGE_RELEASE 1)
-string(REPLACE "armv7" "armv7hl" rpm_arch "${CMAKE_SYSTEM_PROCESSOR}") # hl: hard float, little-endian
-set(CPACK_RPM_PACKAGE_ARCHITECTURE "${rpm_arch}")
+set(CPACK_RPM_PACKAGE_ARCHITECTURE "${TRIANGLE_MACHINE_RPM}")
 set(CPACK_RPM_PACKAGE_AUTOREQPROV OFF)
 set(CPACK_RPM_PACKAGE_GROUP "Applications/Engineering")
 set(CPACK_RPM_CHANGELOG_FILE "${PROJECT_BINARY_DIR}/package/rpm-changelog")
