@@ -4,7 +4,8 @@
 # installed for this machine, with the patches in musl/patches, which mend
 # where it misrounds. Linked ahead of musl's libc.a, it is the one the link
 # takes: libc.a's floatscan.lo defines __floatscan and nothing else, so the
-# link never reaches for it (tests/CMakeLists.txt checks the link map).
+# link never reaches for it (the musl-reader test of packaging/tests.cmake
+# checks the link map).
 #
 # Included by the top CMakeLists when the toolchain is musl-linux.cmake, which
 # sets TRIANGLE_MUSL_CC and TRIANGLE_MACHINE_*. Sets TRIANGLE_MUSL_READER, the
