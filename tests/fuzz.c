@@ -1,0 +1,231 @@
+// A differential fuzz of triangle's read (tools/fuzz builds and runs it).
+//
+// Each input, up to its first NUL byte, is read twice: by musl's scanf with
+// triangle's format, "%lf%*c%lf%*c%lf", built from the source the Linux
+// downloads are built from, mends included, and instrumented for afl++; and
+// by an exact oracle: the C standard's grammar of a scanf conversion, written
+// here, and MPFR's correctly rounded conversion to the nearest double. Any
+// difference in the count converted, in a value (bit for bit, a zero's sign
+// included, any NaN as any other) or in the verdict is printed and aborts,
+// which afl++ keeps as a crash.
+//
+// usage: fuzz < INPUT                 one input, as afl++ runs it
+//        fuzz --lines oracle|musl     for each line of input, the count and
+//                                     the three values in hexadecimal, as
+//                                     tests/probe.cpp prints them
+#include <errno.h>
+#include <math.h>
+#include <mpfr.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <unistd.h> // read(), in the fuzz loop
+
+#ifndef __AFL_FUZZ_TESTCASE_LEN
+#error "built by afl-clang-fast: tools/fuzz builds it"
+#endif
+
+// musl's scanf, its global names made local but this one (tools/fuzz).
+int musl_sscanf(const char *text, const char *format, ...);
+
+// The little that musl's scanf of a string needs from the rest of musl: its
+// errno, and a FILE's lock, which a string's FILE never takes.
+int *___errno_location(void);
+int *___errno_location(void) { return &errno; }
+int __lockfile(void *file);
+int __lockfile(void *file) { (void)file; return 0; }
+void __unlockfile(void *file);
+void __unlockfile(void *file) { (void)file; }
+void __stdio_exit_needed(void);
+void __stdio_exit_needed(void) {}
+
+static const char format[] = "%lf%*c%lf%*c%lf";
+
+static int is_space(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+static int is_digit(char c) { return c >= '0' && c <= '9'; }
+static int is_hex(char c) { return is_digit(c) || ((c | 0x20) >= 'a' && (c | 0x20) <= 'f'); }
+static int lower(char c) { return c >= 'A' && c <= 'Z' ? c | 0x20 : c; }
+
+// The characters of the word WORD that TEXT begins with, case aside.
+static size_t word(const char *text, const char *word)
+{
+    size_t n = 0;
+    while (word[n] && lower(text[n]) == word[n]) n++;
+    return n;
+}
+
+// The digits, and an exponent's, at TEXT: *DIGITS counts the significand's;
+// *WHOLE says whether the run is a whole number, not only its beginning.
+static size_t significand_and_exponent(const char *text, int hex, int *whole)
+{
+    int (*digit)(char) = hex ? is_hex : is_digit;
+    size_t n = 0, digits = 0;
+    while (digit(text[n])) n++, digits++;
+    if (text[n] == '.') {
+        n++;
+        while (digit(text[n])) n++, digits++;
+    }
+    *whole = digits > 0;
+    if (!digits || lower(text[n]) != (hex ? 'p' : 'e')) return n;
+    size_t e = n + 1;
+    if (text[e] == '+' || text[e] == '-') e++;
+    size_t exponent = e;
+    while (is_digit(text[e])) e++;
+    *whole = e > exponent;
+    return e;
+}
+
+// The input item at TEXT: the longest run of characters that is a number as
+// strtod takes it, or the beginning of one. Its length; *WHOLE when it is a
+// whole number, which is then converted, and a matching failure when not.
+static size_t input_item(const char *text, int *whole)
+{
+    size_t n = (text[0] == '+' || text[0] == '-');
+    const char *body = text + n;
+    *whole = 0;
+    if (lower(body[0]) == 'i') {
+        size_t m = word(body, "infinity");
+        *whole = m == 3 || m == 8;
+        return n + m;
+    }
+    if (lower(body[0]) == 'n') {
+        size_t m = word(body, "nan");
+        if (m < 3 || body[3] != '(') {
+            *whole = m == 3;
+            return n + m;
+        }
+        m = 4;
+        while (is_digit(body[m]) || (lower(body[m]) >= 'a' && lower(body[m]) <= 'z') || body[m] == '_') m++;
+        if (body[m] != ')') return n + m;
+        *whole = 1;
+        return n + m + 1;
+    }
+    if (body[0] == '0' && lower(body[1]) == 'x') return n + 2 + significand_and_exponent(body + 2, 1, whole);
+    return n + significand_and_exponent(body, 0, whole);
+}
+
+// The double nearest to the whole number of LENGTH characters at TEXT, ties
+// to even, with its sign: MPFR rounds the exact value once, to 53 bits, with
+// the exponent range of a double, subnormals included.
+static double nearest(const char *text, size_t length)
+{
+    static mpfr_t x;
+    static char *digits;
+    static size_t room;
+    int negative = text[0] == '-';
+    size_t n = (text[0] == '+' || text[0] == '-');
+    double magnitude;
+    if (lower(text[n]) == 'i') {
+        magnitude = INFINITY;
+    } else if (lower(text[n]) == 'n') {
+        magnitude = NAN;
+    } else {
+        if (!room) {
+            mpfr_set_emin(-1073);
+            mpfr_set_emax(1024);
+            mpfr_init2(x, 53);
+        }
+        if (length + 1 > room) {
+            room = 2 * (length + 1);
+            digits = realloc(digits, room);
+            if (!digits) abort();
+        }
+        memcpy(digits, text + n, length - n);
+        digits[length - n] = '\0';
+        int hex = lower(digits[1]) == 'x';
+        int rounded = mpfr_strtofr(x, digits, NULL, hex ? 16 : 10, MPFR_RNDN);
+        mpfr_subnormalize(x, rounded, MPFR_RNDN);
+        magnitude = mpfr_get_d(x, MPFR_RNDN);
+    }
+    return negative ? -magnitude : magnitude;
+}
+
+// What scanf(format) must give on TEXT: the count it returns (EOF when the
+// input ends before the first conversion), and VALUES, as converted.
+static int oracle(const char *text, double values[3])
+{
+    size_t at = 0;
+    for (int index = 0; index < 3; index++) {
+        if (index) { // %*c: one character, whatever it is
+            if (!text[at]) return index;
+            at++;
+        }
+        while (is_space(text[at])) at++;
+        if (!text[at]) return index ? index : EOF;
+        int whole;
+        size_t length = input_item(text + at, &whole);
+        if (!whole) return index;
+        values[index] = nearest(text + at, length);
+        at += length;
+    }
+    return 3;
+}
+
+static int musl(const char *text, double values[3])
+{
+    return musl_sscanf(text, format, &values[0], &values[1], &values[2]);
+}
+
+static int same(double one, double other)
+{
+    if (isnan(one) || isnan(other)) return isnan(one) && isnan(other);
+    return one == other && signbit(one) == signbit(other);
+}
+
+static int verdict(const double values[3]) { return (values[0] + values[1]) + values[2] == 180.0; }
+
+// The read of TEXT by READER, as tests/probe.cpp prints it.
+static void print(int (*reader)(const char *, double[3]), const char *text)
+{
+    double values[3] = {NAN, NAN, NAN};
+    int count = reader(text, values);
+    printf("%d %a %a %a\n", count, values[0], values[1], values[2]);
+}
+
+static void compare(const char *text)
+{
+    double expected[3] = {NAN, NAN, NAN}, actual[3] = {NAN, NAN, NAN};
+    int count = oracle(text, expected);
+    int got = musl(text, actual);
+    int differ = got != count || verdict(actual) != verdict(expected);
+    for (int i = 0; i < count && i < 3; i++) differ |= !same(actual[i], expected[i]);
+    if (!differ) return;
+    fprintf(stderr, "input: \"");
+    for (const char *c = text; *c; c++) fprintf(stderr, *c >= ' ' && *c <= '~' && *c != '"' && *c != '\\' ? "%c" : "\\x%02x", (unsigned char)*c);
+    fprintf(stderr, "\"\n  oracle: %d %a %a %a %s\n  musl:   %d %a %a %a %s\n", count, expected[0], expected[1],
+            expected[2], verdict(expected) ? "can" : "can't", got, actual[0], actual[1], actual[2],
+            verdict(actual) ? "can" : "can't");
+    abort();
+}
+
+__AFL_FUZZ_INIT();
+
+int main(int argc, char **argv)
+{
+    if (argc == 3 && !strcmp(argv[1], "--lines")) {
+        int (*reader)(const char *, double[3]) = !strcmp(argv[2], "musl") ? musl : oracle;
+        char *line = NULL;
+        size_t room = 0;
+        ssize_t length;
+        while ((length = getline(&line, &room, stdin)) > 0) print(reader, line);
+        free(line);
+        return 0;
+    }
+    if (argc != 1) {
+        fputs("usage: fuzz < INPUT | fuzz --lines oracle|musl\n", stderr);
+        return 2;
+    }
+    __AFL_INIT();
+    const unsigned char *input = __AFL_FUZZ_TESTCASE_BUF;
+    char *text = NULL;
+    while (__AFL_LOOP(10000)) {
+        size_t length = (size_t)__AFL_FUZZ_TESTCASE_LEN;
+        text = realloc(text, length + 1);
+        if (!text) abort();
+        memcpy(text, input, length);
+        text[length] = '\0';
+        compare(text);
+    }
+    free(text);
+    return 0;
+}
