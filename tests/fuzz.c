@@ -9,10 +9,15 @@
 // included, any NaN as any other) or in the verdict is printed and aborts,
 // which afl++ keeps as a crash.
 //
-// usage: fuzz < INPUT                 one input, as afl++ runs it
-//        fuzz --lines oracle|musl     for each line of input, the count and
-//                                     the three values in hexadecimal, as
-//                                     tests/probe.cpp prints them
+// usage: fuzz < INPUT                       one input, as afl++ runs it
+//        fuzz --lines oracle|musl < INPUT   each line's reading, as tests/probe.cpp
+//                                           prints it: the count and the three
+//                                           values in hexadecimal
+//        fuzz --whole oracle|musl < INPUT   the same of the whole input
+//
+// A NUL ends the input here, where triangle would take it as a character
+// that no number holds: scanf of a string reads no further. The number
+// reader is the same code on a string as on standard input.
 #include <errno.h>
 #include <math.h>
 #include <mpfr.h>
@@ -31,26 +36,49 @@ int musl_sscanf(const char *text, const char *format, ...);
 // The little that musl's scanf of a string needs from the rest of musl: its
 // errno, and a FILE's lock, which a string's FILE never takes.
 int *___errno_location(void);
-int *___errno_location(void) { return &errno; }
+int *___errno_location(void)
+{
+    return &errno;
+}
 int __lockfile(void *file);
-int __lockfile(void *file) { (void)file; return 0; }
+int __lockfile(void *file)
+{
+    (void)file;
+    return 0;
+}
 void __unlockfile(void *file);
-void __unlockfile(void *file) { (void)file; }
+void __unlockfile(void *file)
+{
+    (void)file;
+}
 void __stdio_exit_needed(void);
 void __stdio_exit_needed(void) {}
 
 static const char format[] = "%lf%*c%lf%*c%lf";
 
-static int is_space(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-static int is_digit(char c) { return c >= '0' && c <= '9'; }
-static int is_hex(char c) { return is_digit(c) || ((c | 0x20) >= 'a' && (c | 0x20) <= 'f'); }
-static int lower(char c) { return c >= 'A' && c <= 'Z' ? c | 0x20 : c; }
+static int is_space(char c)
+{
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+static int is_digit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+static int is_hex(char c)
+{
+    return is_digit(c) || ((c | 0x20) >= 'a' && (c | 0x20) <= 'f');
+}
+static int lower(char c)
+{
+    return c >= 'A' && c <= 'Z' ? c | 0x20 : c;
+}
 
 // The characters of the word WORD that TEXT begins with, case aside.
 static size_t word(const char *text, const char *word)
 {
     size_t n = 0;
-    while (word[n] && lower(text[n]) == word[n]) n++;
+    while (word[n] && lower(text[n]) == word[n])
+        n++;
     return n;
 }
 
@@ -60,17 +88,22 @@ static size_t significand_and_exponent(const char *text, int hex, int *whole)
 {
     int (*digit)(char) = hex ? is_hex : is_digit;
     size_t n = 0, digits = 0;
-    while (digit(text[n])) n++, digits++;
+    while (digit(text[n]))
+        n++, digits++;
     if (text[n] == '.') {
         n++;
-        while (digit(text[n])) n++, digits++;
+        while (digit(text[n]))
+            n++, digits++;
     }
     *whole = digits > 0;
-    if (!digits || lower(text[n]) != (hex ? 'p' : 'e')) return n;
+    if (!digits || lower(text[n]) != (hex ? 'p' : 'e'))
+        return n;
     size_t e = n + 1;
-    if (text[e] == '+' || text[e] == '-') e++;
+    if (text[e] == '+' || text[e] == '-')
+        e++;
     size_t exponent = e;
-    while (is_digit(text[e])) e++;
+    while (is_digit(text[e]))
+        e++;
     *whole = e > exponent;
     return e;
 }
@@ -95,12 +128,16 @@ static size_t input_item(const char *text, int *whole)
             return n + m;
         }
         m = 4;
-        while (is_digit(body[m]) || (lower(body[m]) >= 'a' && lower(body[m]) <= 'z') || body[m] == '_') m++;
-        if (body[m] != ')') return n + m;
+        while (is_digit(body[m]) || (lower(body[m]) >= 'a' && lower(body[m]) <= 'z') ||
+               body[m] == '_')
+            m++;
+        if (body[m] != ')')
+            return n + m;
         *whole = 1;
         return n + m + 1;
     }
-    if (body[0] == '0' && lower(body[1]) == 'x') return n + 2 + significand_and_exponent(body + 2, 1, whole);
+    if (body[0] == '0' && lower(body[1]) == 'x')
+        return n + 2 + significand_and_exponent(body + 2, 1, whole);
     return n + significand_and_exponent(body, 0, whole);
 }
 
@@ -128,7 +165,8 @@ static double nearest(const char *text, size_t length)
         if (length + 1 > room) {
             room = 2 * (length + 1);
             digits = realloc(digits, room);
-            if (!digits) abort();
+            if (!digits)
+                abort();
         }
         memcpy(digits, text + n, length - n);
         digits[length - n] = '\0';
@@ -147,14 +185,18 @@ static int oracle(const char *text, double values[3])
     size_t at = 0;
     for (int index = 0; index < 3; index++) {
         if (index) { // %*c: one character, whatever it is
-            if (!text[at]) return index;
+            if (!text[at])
+                return index;
             at++;
         }
-        while (is_space(text[at])) at++;
-        if (!text[at]) return index ? index : EOF;
+        while (is_space(text[at]))
+            at++;
+        if (!text[at])
+            return index ? index : EOF;
         int whole;
         size_t length = input_item(text + at, &whole);
-        if (!whole) return index;
+        if (!whole)
+            return index;
         values[index] = nearest(text + at, length);
         at += length;
     }
@@ -168,11 +210,15 @@ static int musl(const char *text, double values[3])
 
 static int same(double one, double other)
 {
-    if (isnan(one) || isnan(other)) return isnan(one) && isnan(other);
+    if (isnan(one) || isnan(other))
+        return isnan(one) && isnan(other);
     return one == other && signbit(one) == signbit(other);
 }
 
-static int verdict(const double values[3]) { return (values[0] + values[1]) + values[2] == 180.0; }
+static int verdict(const double values[3])
+{
+    return (values[0] + values[1]) + values[2] == 180.0;
+}
 
 // The read of TEXT by READER, as tests/probe.cpp prints it.
 static void print(int (*reader)(const char *, double[3]), const char *text)
@@ -188,13 +234,17 @@ static void compare(const char *text)
     int count = oracle(text, expected);
     int got = musl(text, actual);
     int differ = got != count || verdict(actual) != verdict(expected);
-    for (int i = 0; i < count && i < 3; i++) differ |= !same(actual[i], expected[i]);
-    if (!differ) return;
+    for (int i = 0; i < count && i < 3; i++)
+        differ |= !same(actual[i], expected[i]);
+    if (!differ)
+        return;
     fprintf(stderr, "input: \"");
-    for (const char *c = text; *c; c++) fprintf(stderr, *c >= ' ' && *c <= '~' && *c != '"' && *c != '\\' ? "%c" : "\\x%02x", (unsigned char)*c);
-    fprintf(stderr, "\"\n  oracle: %d %a %a %a %s\n  musl:   %d %a %a %a %s\n", count, expected[0], expected[1],
-            expected[2], verdict(expected) ? "can" : "can't", got, actual[0], actual[1], actual[2],
-            verdict(actual) ? "can" : "can't");
+    for (const char *c = text; *c; c++)
+        fprintf(stderr, *c >= ' ' && *c <= '~' && *c != '"' && *c != '\\' ? "%c" : "\\x%02x",
+                (unsigned char)*c);
+    fprintf(stderr, "\"\n  oracle: %d %a %a %a %s\n  musl:   %d %a %a %a %s\n", count, expected[0],
+            expected[1], expected[2], verdict(expected) ? "can" : "can't", got, actual[0],
+            actual[1], actual[2], verdict(actual) ? "can" : "can't");
     abort();
 }
 
@@ -202,17 +252,23 @@ __AFL_FUZZ_INIT();
 
 int main(int argc, char **argv)
 {
-    if (argc == 3 && !strcmp(argv[1], "--lines")) {
+    // The readings of lines, or of the whole input up to its first NUL.
+    int lines = argc == 3 && !strcmp(argv[1], "--lines");
+    if (lines || (argc == 3 && !strcmp(argv[1], "--whole"))) {
         int (*reader)(const char *, double[3]) = !strcmp(argv[2], "musl") ? musl : oracle;
-        char *line = NULL;
+        char *text = NULL;
         size_t room = 0;
-        ssize_t length;
-        while ((length = getline(&line, &room, stdin)) > 0) print(reader, line);
-        free(line);
+        if (lines) {
+            while (getline(&text, &room, stdin) > 0)
+                print(reader, text);
+        } else {
+            print(reader, getdelim(&text, &room, '\0', stdin) > 0 ? text : "");
+        }
+        free(text);
         return 0;
     }
     if (argc != 1) {
-        fputs("usage: fuzz < INPUT | fuzz --lines oracle|musl\n", stderr);
+        fputs("usage: fuzz < INPUT | fuzz --lines|--whole oracle|musl < INPUT\n", stderr);
         return 2;
     }
     __AFL_INIT();
@@ -221,7 +277,8 @@ int main(int argc, char **argv)
     while (__AFL_LOOP(10000)) {
         size_t length = (size_t)__AFL_FUZZ_TESTCASE_LEN;
         text = realloc(text, length + 1);
-        if (!text) abort();
+        if (!text)
+            abort();
         memcpy(text, input, length);
         text[length] = '\0';
         compare(text);
