@@ -141,6 +141,26 @@ static size_t input_item(const char *text, int *whole)
     return n + significand_and_exponent(body, 0, whole);
 }
 
+// MPFR 4.2.0 reads ".06e-9223372036854775808", and any number with a
+// leading zero after its point and an exponent below LONG_MIN, as infinity:
+// the exponent saturates, and taking the zero off then wraps it around. So an
+// exponent of more than 9 digits becomes 1000000000 with its sign, which
+// changes no result: a significand of fewer than 100 million digits is then
+// 0 if it is, and otherwise far beyond a double's range either way.
+static void clamp_exponent(char *number, int hex)
+{
+    char *exponent = strchr(number, hex ? 'p' : 'e');
+    if (!exponent)
+        exponent = strchr(number, hex ? 'P' : 'E');
+    if (!exponent)
+        return;
+    char *digits = exponent + 1 + (exponent[1] == '+' || exponent[1] == '-');
+    while (*digits == '0' && digits[1])
+        digits++;
+    if (strlen(digits) > 9)
+        strcpy(digits, "1000000000");
+}
+
 // The double nearest to the whole number of LENGTH characters at TEXT, ties
 // to even, with its sign: MPFR rounds the exact value once, to 53 bits, with
 // the exponent range of a double, subnormals included.
@@ -162,6 +182,8 @@ static double nearest(const char *text, size_t length)
             mpfr_set_emax(1024);
             mpfr_init2(x, 53);
         }
+        if (length >= 100000000)
+            abort(); // past what clamp_exponent holds to
         if (length + 1 > room) {
             room = 2 * (length + 1);
             digits = realloc(digits, room);
@@ -171,6 +193,7 @@ static double nearest(const char *text, size_t length)
         memcpy(digits, text + n, length - n);
         digits[length - n] = '\0';
         int hex = lower(digits[1]) == 'x';
+        clamp_exponent(digits, hex);
         int rounded = mpfr_strtofr(x, digits, NULL, hex ? 16 : 10, MPFR_RNDN);
         mpfr_subnormalize(x, rounded, MPFR_RNDN);
         magnitude = mpfr_get_d(x, MPFR_RNDN);
