@@ -11,7 +11,7 @@ included (oracle.py). The rows are numbers built where a reader goes wrong:
 the misreadings that were found, hexadecimal numbers of 13 to 40 digits
 around the midpoints between the doubles next to 180, subnormals of both
 signs at every width of significand, signed zeros, and decimal midpoints
-of 17 to 800 digits, each exactly, just above and just below.
+of 17 to 2,000 digits, each exactly, just above and just below.
 
 --windows: the probe reads with Windows' C runtime. Under Wine it is Wine's,
 which reads some numbers otherwise than Windows' does: rows that only
@@ -123,15 +123,17 @@ def numbers():
                 found += [("-" if sign < 0 else "") + text for text in hexadecimal(abs(midpoint), top - rng.randrange(4), digits)]
             for digits in (17, 25, 40, exact_digits(midpoint), exact_digits(midpoint) + 20):
                 found += decimal(midpoint, digits)
-    # Decimal midpoints of 17 to 800 digits, around 180 and random doubles.
+    # Decimal midpoints of 17 to 2,000 digits, around 180 and random doubles:
+    # past some 1,150 significant digits, musl's reader keeps only a trace of
+    # the rest.
     doubles = [180.0, math.nextafter(180.0, 0), math.nextafter(180.0, 256), 60.1, 1e23, 2.2250738585072014e-308]
     doubles += [rng.uniform(-1000, 1000) for _ in range(6)]
     doubles += [math.ldexp(rng.random(), rng.randrange(-1000, 1000)) for _ in range(6)]
     for double in doubles:
         for point in neighbours(double)[1:]:
             exact = exact_digits(point)
-            for digits in sorted({17, 18, 20, 30, 50, 100, 200, 400, 800, exact, min(exact + 1, 800)}):
-                if 17 <= digits <= 800:
+            for digits in sorted({17, 18, 20, 30, 50, 100, 200, 400, 800, 1200, 2000, exact, exact + 1}):
+                if 17 <= digits <= 2000:
                     found += decimal(point, digits)
     return found
 
