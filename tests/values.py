@@ -42,6 +42,7 @@ FOUND = [
     "0x3.cc9b3d5b94bp-1045", "0x9.5a88d420c2e3p-1047", "-0x3.cc9b3d5b94bp-1045",
     # The same three, as tools/fuzz found them with the mends left out.
     "0X1144444444444711444444", "-0X1P-1080", "-0x0000000000001p-1075", "-0x4.d61ce42f91fffffp-1046",
+    "0X55555555555P-1086",
 ]
 
 ZEROS = ["0", "-0", "+0", "-0.0", "-0e-999", "-0x0p0", "-0x0.000p+99", "-1e-400", "-0x1p-1076", "-0x1p-1075",
