@@ -277,7 +277,8 @@ int main(int argc, char **argv)
 {
     // The readings of lines, or of the whole input up to its first NUL.
     int lines = argc == 3 && !strcmp(argv[1], "--lines");
-    if (lines || (argc == 3 && !strcmp(argv[1], "--whole"))) {
+    int named = argc == 3 && (!strcmp(argv[2], "musl") || !strcmp(argv[2], "oracle"));
+    if (named && (lines || !strcmp(argv[1], "--whole"))) {
         int (*reader)(const char *, double[3]) = !strcmp(argv[2], "musl") ? musl : oracle;
         char *text = NULL;
         size_t room = 0;
