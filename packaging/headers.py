@@ -3,6 +3,7 @@
 
 usage: headers.py elf READELF MACHINE BINARY
        headers.py pe OBJDUMP WINDRES VERSION BINARY
+       headers.py reader OBJDUMP MAP|- BINARY...
 
 elf: the Linux binary is for MACHINE (a row of cmake/machines.json: its
      ELF class and machine), needs no shared library and is hardened: a
@@ -11,6 +12,11 @@ elf: the Linux binary is for MACHINE (a row of cmake/machines.json: its
      PIE, with RELRO, and hard-float.
 pe:  the Windows exe imports only Windows' kernel and the Universal CRT, keeps
      ASLR and DEP, and carries its version and copyright.
+reader: each BINARY reads numbers with musl's mended reader, linked in: it
+     imports no function that reads a number (scanf and its kin, strto*,
+     atof), from a DLL or a shared library; and the link that MAP records took
+     the mended reader (an object built here, its record beside it) and no
+     C library's floatscan.
 """
 
 import json
@@ -91,8 +97,40 @@ def pe(objdump, windres, version, binary):
     ]
 
 
+# The C library's readers of numbers, by name: scanf and its kin (the UCRT's
+# __stdio_common_vfscanf, glibc's __isoc99_scanf), strtod and its kin, atof.
+NUMBER_READER = re.compile(r"\w*(scanf|strto|wcsto|atof|atoi|atol)\w*")
+
+
+def imports(objdump, binary):
+    """The functions that BINARY takes from a DLL or a shared library."""
+    headers = output(objdump, "-p", binary)
+    if "DLL Name:" in headers:  # PE: the import tables' hint and name lines
+        return re.findall(r"^\s+[0-9a-f]+\s+\d+\s+(\S+)$", headers.split("The Import Tables", 1)[-1], re.M)
+    symbols = subprocess.run([objdump, "-T", binary], capture_output=True, text=True, env=C_LOCALE).stdout
+    return [line.split()[-1] for line in symbols.splitlines() if "*UND*" in line]
+
+
+def reader(objdump, map_file, *binaries):
+    checks = []
+    if map_file != "-":
+        sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+        import linkmap  # pylint: disable=import-outside-toplevel
+
+        members, objects = linkmap.read_file(map_file)
+        mended = [o for o in objects if os.path.exists(o + ".json")]
+        unmended = [f"{archive}({member})" for archive, names in members.items()
+                    for member in names if member.startswith("floatscan.")]
+        checks += [(f"the link takes the mended reader: {', '.join(mended) or 'none'}", mended),
+                   (f"and no C library's: {', '.join(unmended) or 'none'}", not unmended)]
+    for binary in binaries:
+        found = [name for name in imports(objdump, binary) if NUMBER_READER.fullmatch(name)]
+        checks.append((f"{os.path.basename(binary)} imports no reader of numbers: {', '.join(found) or 'none'}", not found))
+    return checks
+
+
 def main(argv):
-    checks = {"elf": (elf, (3,)), "pe": (pe, (4,))}
+    checks = {"elf": (elf, (3,)), "pe": (pe, (4,)), "reader": (reader, range(3, 10))}
     if len(argv) < 2 or argv[1] not in checks or len(argv) - 2 not in checks[argv[1]][1]:
         sys.exit(__doc__.strip())
     check, _ = checks[argv[1]]

@@ -48,10 +48,16 @@ def debian_copyright(found, holders, grant, maintainer):
     binary_holders = [holders]
     for component in found:
         binary_holders += [holder for holder in component.holders if holder not in binary_holders]
+    # One License paragraph a name; where components give one name different
+    # texts (musl's and MinGW-w64's BSD-3-clause name different holders), the
+    # paragraph holds each text.
     texts = {"MIT": grant}
     for component in found:
         for name, text in component.texts.items():
-            texts.setdefault(name, text)
+            if name not in texts:
+                texts[name] = text
+            elif text not in texts[name]:
+                texts[name] += f"\n\n{text}"
     continued = "\n".join(f" {holder}" for holder in binary_holders[1:])
     return "\n\n".join([
         f"Format: {DEP5}\nUpstream-Name: triangle\nUpstream-Contact: {maintainer}\n"

@@ -28,17 +28,13 @@ if(TRIANGLE_DOWNLOADS)
 endif()
 
 # The link took musl's mended reader (an object built here, with the record
-# of what it is built from beside it), and not libc.a's own floatscan.lo.
-if(TRIANGLE_DOWNLOADS AND TRIANGLE_MUSL_READER)
-    add_test(NAME musl-reader COMMAND ${python} -c [[
-import os, sys
-sys.path.insert(0, sys.argv[1])
-import linkmap
-members, objects = linkmap.read_file(sys.argv[2])
-mended = [o for o in objects if os.path.basename(o) == "floatscan.o" and os.path.exists(o + ".json")]
-unmended = [f"{archive}({member})" for archive, names in members.items() for member in names if member.startswith("floatscan.")]
-print(f"{'ok  ' if mended else 'FAIL'} the link takes the mended reader{': ' + mended[0] if mended else ''}")
-print(f"{'ok  ' if not unmended else 'FAIL'} and not libc.a's{': ' + ', '.join(unmended) if unmended else ''}")
-sys.exit(0 if mended and not unmended else 1)
-]] "${CMAKE_CURRENT_LIST_DIR}" "${TRIANGLE_LINK_MAP}")
+# of what it is built from beside it), and not the C library's own: not
+# libc.a's floatscan.lo on musl, and on Windows no reader of numbers from the
+# UCRT, neither linked in nor imported. The probe too, where it is built here.
+if(TRIANGLE_MUSL_READER)
+    set(map -)
+    if(TRIANGLE_DOWNLOADS)
+        set(map "${TRIANGLE_LINK_MAP}")
+    endif()
+    add_test(NAME musl-reader COMMAND ${headers} reader "${CMAKE_OBJDUMP}" "${map}" ${binary} $<TARGET_FILE:probe>)
 endif()

@@ -1,17 +1,18 @@
 #!/usr/bin/env python3
 """End-to-end tests for triangle: feed it standard input, compare the bytes.
 
-usage: e2e.py [--windows] [--glibc-before-2.42] GROUP COMMAND [ARG...]
+usage: e2e.py [--windows] [--ucrt] GROUP COMMAND [ARG...]
        e2e.py --groups       (prints the groups, one a line, for CMake)
 
 COMMAND runs the program: the built binary, or a wrapper such as wine, qemu
 or valgrind followed by it. Every case expects the prompt directly followed
 by one verdict, with no line break anywhere, nothing on standard error, and
-exit status 0. A few rows expect another verdict from some programs, and say
-why: --windows marks a program built for Windows, where some groups cannot
-apply either (those exit with SKIP, 77, and say why); --glibc-before-2.42 one
-built on a glibc older than 2.42, which reads an incomplete number as the
-digits before it.
+exit status 0. A row expects another verdict from a program built for
+Windows (--windows), and says why; some groups cannot apply there either
+(those exit with SKIP, 77, and say why). --ucrt marks a program that reads
+with Windows' own C runtime, as the Visual Studio build does, not with
+musl's reader: the rows that only musl's reader can judge are left out there,
+each named with the reason.
 
 Under Wine, a run that fails for Wine's own reasons, in one of the two ways
 that wine_failure() knows, is run again, at most twice; each repeat is printed
@@ -36,17 +37,31 @@ SKIP = 77
 
 # Where programs differ, a row gives the verdict of each kind that differs
 # (the first that the program is of), then everyone else's, and why.
-INCOMPLETE_NUMBER = {  # such as "1e" or "0x1p"
-    "--glibc-before-2.42": (
-        YES,
-        "the program is built on glibc older than 2.42, which reads the digits before an incomplete "
-        "number; the C standard, and glibc since 2.42, read no number there and give can't",
-    ),
-    "": (NO, "as the C standard says, an incomplete number is no number, and the read stops there"),
-}
 CTRL_Z = {
     "--windows": (NO, "a Ctrl-Z ends text input on Windows, as it does typed at a console"),
     "": (YES, "a Ctrl-Z is just one more character that can separate two numbers"),
+}
+
+
+
+
+def off_midpoint(midpoint, step, digits=800):
+    """The number whose significant digits are MIDPOINT's, padded with zeros
+    to DIGITS, and STEP units of the last added; three digits before the point."""
+    text = str(int(midpoint.ljust(digits, "0")) + step)
+    return text[:3] + "." + text[3:]
+
+
+# The midpoints between 180 and the doubles next to it (180 - 2**-46 and
+# 180 + 2**-46), with 800 significant digits and one unit of the 800th off
+# towards 180's neighbour, which each is read as. A reader that keeps the
+# first 768 digits, as Windows' C runtime does, reads the midpoint itself,
+# and the tie goes to the even 180.
+BELOW_180 = off_midpoint("1799999999999999857891452847979962825775146484375", -1)
+ABOVE_180 = off_midpoint("1800000000000000142108547152020037174224853515625", +1)
+PAST_768_DIGITS = {
+    "--ucrt": (None, "Windows' C runtime keeps 768 significant digits of a number, and reads this one as the midpoint"),
+    "": (NO, "one unit in the 800th digit puts it off the midpoint, away from 180"),
 }
 
 
@@ -122,6 +137,11 @@ CASES = {
         # down to 128 here, and up to 128 + 2**-44 in the second row.
         (b"128.0000000000000142108547152020037174224853515625 0 52\n", YES),
         (b"128.0000000000000426325641456060111522674560546875 0 51.99999999999994315658113919198513031005859375\n", YES),
+        # Rounding decided past the 768th digit, first place and second.
+        (f"{BELOW_180} 0 0\n".encode(), PAST_768_DIGITS),
+        (f"0 {BELOW_180} 0\n".encode(), PAST_768_DIGITS),
+        (f"{ABOVE_180} 0 0\n".encode(), PAST_768_DIGITS),
+        (f"0 {ABOVE_180} 0\n".encode(), PAST_768_DIGITS),
     ],
     "incomplete": [
         (b"", NO),
@@ -135,11 +155,13 @@ CASES = {
         (b"60 60 -\n", NO),
         (b"\x00\xff\xfe 60 60 60\n", NO),
         (b"0xp3 90 90\n", NO),  # "0x" with no digit after it is no number, not 0
-        (b"1e 89 90\n", INCOMPLETE_NUMBER),
-        (b"1E- 89 90\n", INCOMPLETE_NUMBER),  # a sign and no digit after the exponent
-        (b"1e+x89 90\n", INCOMPLETE_NUMBER),
-        (b"0x1p 89 90\n", INCOMPLETE_NUMBER),
-        (b"89 90 1e\n", INCOMPLETE_NUMBER),  # the third number, where the read ends
+        # An incomplete number is no number, and the read stops there: the
+        # digits before it are not taken.
+        (b"1e 89 90\n", NO),
+        (b"1E- 89 90\n", NO),  # a sign and no digit after the exponent
+        (b"1e+x89 90\n", NO),
+        (b"0x1p 89 90\n", NO),
+        (b"89 90 1e\n", NO),  # the third number, where the read ends
     ],
     "after-third": [
         (b"60 60 60", YES),  # the third number ends at the end of input
@@ -166,8 +188,12 @@ def table_group(command, rows, kinds):
         why = ""
         if isinstance(verdict, dict):
             verdict, why = next(verdict[kind] for kind in [*kinds, ""] if kind in verdict)
+            shown = stdin if len(stdin) < 80 else stdin[:40] + b"..." + stdin[-20:]
+            if verdict is None:
+                print(f"row {number} {shown!r} is left out: {why}")
+                continue
             said = "can" if verdict == YES else "can't"
-            print(f"row {number} {stdin!r} expects {said}: {why}")
+            print(f"row {number} {shown!r} expects {said}: {why}")
         report = check(f"row {number}", stdin, run(command, stdin), PROMPT + verdict, why)
         if report:
             failures.append(report)
@@ -256,7 +282,7 @@ def main(argv):
         print("\n".join(GROUPS))
         return 0
     kinds = []
-    while args[:1] and args[0] in ("--windows", "--glibc-before-2.42"):
+    while args[:1] and args[0] in ("--windows", "--ucrt"):
         kinds.append(args.pop(0))
     windows = "--windows" in kinds
     if len(args) < 2 or args[0] not in GROUPS:

@@ -1,8 +1,10 @@
 // The program's read, made visible: for each line of standard input, reads
-// three numbers as triangle does, with the same format and the same C
-// library, and prints how many it converted and each value in hexadecimal,
-// which shows every bit of a double, and the sign of a zero. tests/values.py
-// compares them with the exact values.
+// three numbers as triangle does, with the same format and the same reader,
+// and prints how many it converted and each value in hexadecimal, which shows
+// every bit of a double, and the sign of a zero. tests/values.py compares them
+// with the exact values. It reads only through scanf, the one name that the
+// build's reader defines, so that the rest of each line is read from the
+// same buffer; a line that converts nothing is read past like any other.
 #include <cstdio>
 #include <limits>
 
@@ -18,8 +20,8 @@ int main()
             return 0;
         }
         (void)std::printf("%d %a %a %a\n", count, angle1, angle2, angle3);
-        // The rest of the line, its line break included.
+        // The rest of the line, then its line break.
         (void)std::scanf("%*[^\n]");
-        (void)std::getchar();
+        (void)std::scanf("%*c");
     }
 }

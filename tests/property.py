@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Random inputs for triangle, each checked against what must hold for it.
 
-usage: property.py [--seed N] [--cases N] [--glibc-before-2.42] COMMAND [ARG...]
+usage: property.py [--seed N] [--cases N] COMMAND [ARG...]
 
 Five kinds of input, a few hundred runs in all:
   angles typed as the program reads them, whose verdict is worked out here in
@@ -14,7 +14,7 @@ Five kinds of input, a few hundred runs in all:
       only when the program reads the first correctly rounded too;
   an angle cut off where it is not yet a number ("12e", "0x5Ap+"), the other
       two adding up to 180 with its digits: no triangle, as the C standard
-      reads it; --glibc-before-2.42 marks a program that reads the digits;
+      reads it;
   random bytes, which must still give the prompt and one of the two verdicts.
 Every run must also leave standard error empty and exit with 0. A failure
 prints the seed; --seed repeats the run. --cases runs N cases of each kind in
@@ -130,8 +130,8 @@ def incomplete_cases(rng, count):
     """An angle cut off where it is not yet a number ("12.5e", "0x5Ap+"), in any
     of the three places, and the other two adding up to 180 with the digits
     before the cut. The C standard reads no number there, and the read stops:
-    never a triangle. A reader that takes the digits finds 180. glibc before
-    2.42 is such a reader: for a program built on it, the digits count."""
+    never a triangle. A reader that takes the digits finds 180, as glibc did
+    before 2.42."""
     for _ in range(count):
         if rng.random() < 0.5:
             digits = f"{rng.randint(-200, 400)}" + rng.choice(["", f".{rng.randint(0, 99)}"])
@@ -147,8 +147,7 @@ def incomplete_cases(rng, count):
         total = (angles[0][1] + angles[1][1]) + angles[2][1]
         # A sign after the cut would continue it: "12e" and "-80" make "12e-80".
         line = typed(rng, [text for text, _ in angles], "\n", SEPARATORS.replace("+", "").replace("-", ""))
-        verdict = YES if GLIBC_BEFORE_2_42 and total == 180 else NO
-        yield f"incomplete number {cut!r} in place {place + 1}, sum of the digits {total!r}", line, PROMPT + verdict
+        yield f"incomplete number {cut!r} in place {place + 1}, sum of the digits {total!r}", line, PROMPT + NO
 
 
 def raw_cases(rng, count):
@@ -164,19 +163,14 @@ def raw_cases(rng, count):
 
 # Each kind of case and how many of it a run makes (a grammar case runs twice).
 KINDS = [(grammar_cases, 120), (whole_number_cases, 60), (midpoint_cases, 60), (incomplete_cases, 60), (raw_cases, 120)]
-GLIBC_BEFORE_2_42 = False  # --glibc-before-2.42: the program reads numbers as glibc did before 2.42
 
 
 def main(argv):
-    global GLIBC_BEFORE_2_42  # pylint: disable=global-statement
     args = argv[1:]
     options = {"--seed": random.SystemRandom().randrange(2**32), "--cases": None}
-    while args[:1] == ["--glibc-before-2.42"] or (args[:1] and args[0] in options and len(args) > 1):
+    while args[:1] and args[0] in options and len(args) > 1:
         option = args.pop(0)
-        if option == "--glibc-before-2.42":
-            GLIBC_BEFORE_2_42 = True
-        else:
-            options[option] = int(args.pop(0))
+        options[option] = int(args.pop(0))
     if not args:
         sys.exit(__doc__.strip())
     seed, command = options["--seed"], args

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The values that the program's read gives, against the exact ones.
 
-usage: values.py [--windows | --glibc] COMMAND [ARG...]
+usage: values.py [--ucrt] COMMAND [ARG...]
 
 COMMAND runs the probe (probe.cpp), which reads each line of its standard
 input as triangle reads its input, with the same C library, and prints the
@@ -10,15 +10,14 @@ nearest to the number typed, ties to even, with its sign, a zero's
 included (oracle.py). The rows are numbers built where a reader goes wrong:
 the misreadings that were found, hexadecimal numbers of 13 to 40 digits
 around the midpoints between the doubles next to 180, subnormals of both
-signs at every width of significand, signed zeros, and decimal midpoints
-of 17 to 2,000 digits, each exactly, just above and just below.
+signs at every width of significand, signed zeros, decimal midpoints of 17
+to 2,000 digits, each exactly, just above and just below, and numbers that
+are not whole, first in their row, where the read converts nothing.
 
---windows: the probe reads with Windows' C runtime. Under Wine it is Wine's,
-which reads some numbers otherwise than Windows' does: rows that only
-Windows itself can judge are left out, and counted (see LEFT_OUT).
---glibc: the probe reads with the system's glibc (the dev, sanitize and
-memcheck builds, which no download is made from): what glibc is known to
-misread is left out, and counted.
+Every build reads with musl's mended reader, and every row is judged. But
+--ucrt: the probe reads with Windows' own C runtime (the Visual Studio
+build), which keeps 768 significant digits of a decimal number: the decimals
+of more digits are left out there, and counted.
 """
 
 import math
@@ -44,6 +43,12 @@ FOUND = [
     "0X1144444444444711444444", "-0X1P-1080", "-0x0000000000001p-1075", "-0x4.d61ce42f91fffffp-1046",
     "0X55555555555P-1086",
 ]
+
+# Numbers that are not whole, with whole ones of their kind, three to a row:
+# where the first is not whole, the read converts nothing (count 0; a reader
+# that returned EOF there would end the probe's reading).
+NOT_WHOLE = ["1e", "1E-", "0x", "0x1p", "0x.p1", ".", "-.e1", "+", "nan(", "nan(1", "nan(a b)", "infin", "in",
+             "-infinit", "nax", "0x1P+", "0X.8P-x", "1e+x", "nan()", "-nan(_9Az)", "infinity", "-INF", "0x.8p1", ".5"]
 
 ZEROS = ["0", "-0", "+0", "-0.0", "-0e-999", "-0x0p0", "-0x0.000p+99", "-1e-400", "-0x1p-1076", "-0x1p-1075",
          "0x1p-1075", "-0x1.0000000000001p-1075", "-2.4703282292062327e-324", "nan", "-nan", "nan(0x1f)",
@@ -99,7 +104,7 @@ def neighbours(value):
 
 def numbers():
     rng = random.Random(1800)
-    found = list(FOUND) + ZEROS
+    found = list(FOUND) + ZEROS + NOT_WHOLE
     # Hexadecimal numbers around 180 and the doubles next to it, with each
     # leading digit (1, 2 or 3, 4 to 7, 8 to f: the rounding bit then moves
     # across a digit), of 13 to 40 digits.
@@ -136,6 +141,13 @@ def numbers():
             for digits in sorted({17, 18, 20, 30, 50, 100, 200, 400, 800, 1200, 2000, exact, exact + 1}):
                 if 17 <= digits <= 2000:
                     found += decimal(point, digits)
+    # Decimal midpoints of 769 to 2,000 digits near 180, 90, 0.1 and 1e300,
+    # exactly and one unit of the last digit above and below: Windows' own
+    # runtime keeps 768 digits and rounds these to even.
+    for double in [180.0, math.nextafter(180.0, 0), 90.0, 0.1, 1e300]:
+        for point in neighbours(double)[1:]:
+            for digits in (769, 770, 800, 1000, 1500, 2000):
+                found += decimal(point, digits)
     return found
 
 
@@ -144,26 +156,10 @@ def significant_digits(number):
     return len(mantissa.lstrip("0"))
 
 
-def subnormal_hexadecimal(number):
-    return "x" in number.lower() and 0 < abs(oracle.value(number.encode())) < 2.0**-1022
-
-
 LEFT_OUT = {
-    # What only Windows itself can judge, under Wine: Wine reads "nan(...)" as
-    # no number; and Windows' runtime keeps 768 significant digits of a
-    # decimal number, where Wine keeps them all.
-    "--windows": [
-        ("nan(...), which Wine does not take", lambda number: "(" in number),
-        ("decimal numbers of more than 768 significant digits, which Windows' runtime cuts and Wine does not",
+    "--ucrt": [
+        ("decimal numbers of more than 768 significant digits, which Windows' own runtime cuts",
          lambda number: "x" not in number.lower() and significant_digits(number) > 768),
-    ],
-    # glibc 2.36's scanf takes "nan" and stops at the "(" of "nan(...)"; and
-    # its strtod and scanf round a hexadecimal subnormal once its digits
-    # pass the double's, and then again: 0x2.8000000000001p-1074 reads as 2
-    # units, not 3.
-    "--glibc": [
-        ("nan(...), which glibc's scanf does not take", lambda number: "(" in number),
-        ("hexadecimal subnormals, which glibc rounds twice", subnormal_hexadecimal),
     ],
 }
 
