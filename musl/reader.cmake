@@ -53,18 +53,27 @@ endif()
 if(NOT TRIANGLE_MUSL_CC)
     # musl's scanf whole, for a C library that is not musl, by the build's C
     # compiler with the build type's switches but its optimisation.
+    set(TRIANGLE_READER_LONG_DOUBLE "" CACHE STRING
+        "The reader's long double: empty for the machine's, or double (for valgrind)")
     enable_language(C)
     string(TOUPPER "${CMAKE_BUILD_TYPE}" config)
     separate_arguments(instrumentation UNIX_COMMAND "${CMAKE_CXX_FLAGS_${config}}")
     list(FILTER instrumentation EXCLUDE REGEX "^-[OD]")
-    set(name scanf)
+    set(options --keep scanf)
     if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
-        set(name scanf=__isoc99_scanf) # glibc's stdio.h maps a C++ program's scanf to it
+        set(options --keep scanf=__isoc99_scanf) # glibc's stdio.h maps a C++ program's scanf to it
+    endif()
+    if(TRIANGLE_READER_LONG_DOUBLE STREQUAL "double")
+        # The reader's long double as double, as on 32-bit ARM, whose float
+        # limits it then takes: for valgrind, which does x87's 80-bit
+        # arithmetic in 64 bits, and would misround the x86 reader's sums.
+        list(APPEND options --float arm)
+        list(APPEND instrumentation -mlong-double-64)
     endif()
     set(TRIANGLE_MUSL_READER "${out}/reader.o")
     add_custom_command(
         OUTPUT "${TRIANGLE_MUSL_READER}" "${TRIANGLE_MUSL_READER}.json"
-        COMMAND "${here}/reader" --keep ${name} --record "${package}" "${source}" "${arch}" "${TRIANGLE_MUSL_READER}"
+        COMMAND "${here}/reader" ${options} --record "${package}" "${source}" "${arch}" "${TRIANGLE_MUSL_READER}"
                 ${CMAKE_C_COMPILER} ${CMAKE_C_COMPILER_ARG1} ${instrumentation}
         DEPENDS "${here}/reader" "${here}/glue.c" "${source}/src/internal/floatscan.c"
         COMMENT "Compiling musl's scanf and number reader, mended, from Debian's ${source_and_version}"

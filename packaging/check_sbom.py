@@ -15,7 +15,8 @@ usage: check_sbom.py SBOM BINARY MAP OBJDUMP
   link took in (by MAP, as the notices have them) is in the SBOM, by its
   Debian package and version, with its license; one that the build mended
   (musl's number reader) has a pedigree with Debian's source package as its
-  ancestor and each patch it was built with, word for word.
+  ancestor and each patch it was built with, word for word, and, where it
+  was built from many of the source's files, names them.
 """
 
 import hashlib
@@ -104,6 +105,10 @@ def main(argv):
             checks.append((f"{', '.join(component.built)}: mended from {component.source_purl}, "
                            f"with {len(component.patches)} patches",
                            ancestors == [component.source_purl] and diffs == [components.read(path) for path in component.patches]))
+        if component.sources:
+            properties = {entry.get("name"): entry.get("value") for entry in part.get("properties", [])}
+            checks.append((f"{', '.join(component.built)}: carries {len(component.sources)} files of {component.source}",
+                           properties.get("triangle:source-files") == ", ".join(component.sources)))
     failed = 0
     for what, holds in checks:
         print(f"{'ok  ' if holds else 'FAIL'} {what}")

@@ -22,7 +22,10 @@ package that built it:
 A file built here from a Debian source package, such as musl's number reader
 mended by musl/patches, has beside it FILE.json: the Debian package whose
 code it stands in for, the source and version that it is built from, and the
-patches. It belongs to that package's component, which records the patches.
+patches; where it is built from many of the source's files (musl's scanf
+whole, in the builds whose C library is not musl), those files, and
+triangle's own that went in with them. It belongs to that package's
+component, which records all that.
 
 A file from no package, or from a source package not listed here, has no
 notice, and the check of the downloads fails on it.
@@ -134,6 +137,16 @@ class Component:
     source_version: str = ""  # Debian's version of the source package
     built: list = field(default_factory=list)  # base names of the files built here from its source
     patches: list = field(default_factory=list)  # paths of the patches those were built with
+    sources: list = field(default_factory=list)  # its source's files that those carry, where they are many
+    ours: list = field(default_factory=list)  # triangle's own files built in with them
+
+    @property
+    def mended(self):
+        """The source's files that the patches change."""
+        found = []
+        for path in self.patches:
+            found += [name for name in re.findall(r"^\+\+\+ b/(\S+)", read(path), re.M) if name not in found]
+        return found
 
     @property
     def upstream_version(self):
@@ -157,7 +170,9 @@ class Component:
         built = ""
         if self.built:
             built = (f"; {', '.join(self.built)} built from Debian's source of {self.source} {self.source_version}"
-                     f" with {len(self.patches)} patches of triangle's")
+                     f" with {len(self.patches)} patches of triangle's to {', '.join(self.mended)}")
+        if self.sources:
+            built += f": {', '.join(self.sources)}, with triangle's own {', '.join(self.ours)} under triangle's license"
         return f"Notice for {', '.join(self.files)} (from Debian's {self.package} {self.version}{built}), under {self.license}"
 
 
@@ -316,6 +331,8 @@ def components(files):
         if built:
             found[package].built.append(os.path.basename(path))
             found[package].patches += [patch for patch in built["patches"] if patch not in found[package].patches]
+            found[package].sources += built.get("files", [])
+            found[package].ours += built.get("ours", [])
     return sorted(found.values(), key=lambda c: c.files[0]), problems
 
 

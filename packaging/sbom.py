@@ -64,7 +64,9 @@ def pedigree(component):
         }],
         "patches": [patch(path) for path in component.patches],
         "notes": f"{', '.join(component.built)} built from Debian's source of {component.source} "
-                 f"{component.source_version} with these patches, in place of the same in {component.package}",
+                 f"{component.source_version} with these patches, "
+                 + (f"from its files {', '.join(component.sources)}, with triangle's own {', '.join(component.ours)} "
+                    "(MIT) for standard input" if component.sources else f"in place of the same in {component.package}"),
     }
 
 
@@ -83,6 +85,9 @@ def sbom(found, binary, version):
             "properties": [
                 {"name": "debian:package", "value": f"{component.package.split(':')[0]} {component.version}"},
                 {"name": "triangle:linked-files", "value": ", ".join(component.files)},
+                *([{"name": "triangle:source-files", "value": ", ".join(component.sources)},
+                   {"name": "triangle:own-files", "value": ", ".join(component.ours) + " (MIT)"}]
+                  if component.sources else []),
             ],
         })
     document = {

@@ -19,6 +19,7 @@
 // that no number holds: scanf of a string reads no further. The number
 // reader is the same code on a string as on standard input.
 #include <errno.h>
+#include <float.h>
 #include <math.h>
 #include <mpfr.h>
 #include <stdio.h>
@@ -30,29 +31,13 @@
 #error "built by afl-clang-fast: tools/fuzz builds it"
 #endif
 
-// musl's scanf, its global names made local but this one (tools/fuzz).
+// musl's scanf of a string, as musl/reader builds it: its other names are
+// local to its object, musl/glue.c's among them.
 int musl_sscanf(const char *text, const char *format, ...);
 
-// The little that musl's scanf of a string needs from the rest of musl: its
-// errno, and a FILE's lock, which a string's FILE never takes.
-int *___errno_location(void);
-int *___errno_location(void)
-{
-    return &errno;
-}
-int __lockfile(void *file);
-int __lockfile(void *file)
-{
-    (void)file;
-    return 0;
-}
-void __unlockfile(void *file);
-void __unlockfile(void *file)
-{
-    (void)file;
-}
-void __stdio_exit_needed(void);
-void __stdio_exit_needed(void) {}
+// The kind of long double that tools/fuzz builds this for, which musl/reader
+// checks is the one of musl's float limits that the reader is built with.
+_Static_assert(LDBL_MANT_DIG == LONG_DOUBLE_BITS, "the long double of this kind");
 
 static const char format[] = "%lf%*c%lf%*c%lf";
 
