@@ -5,19 +5,21 @@ set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 
 # The C runtime is Windows' Universal CRT (ucrtbase.dll, reached through the
-# api-ms-win-crt-* DLLs), not the old msvcrt.dll, and scanf is the UCRT's own.
-# Its strtod and scanf round every decimal and hexadecimal number correctly
-# and reject an incomplete one such as "1e" or "0x". MinGW-w64's own scanf,
-# which libstdc++ switches on in every C++ header, reads into an 80-bit long
-# double and rounds a second time, one unit in the last place off for numbers
-# as plain as 63.782667, and reads "1e" as 1.
+# api-ms-win-crt-* DLLs), not the old msvcrt.dll. Numbers are read by musl's
+# mended reader, built in (musl/reader.cmake), which defines scanf: the UCRT's
+# keeps 768 significant digits of a number, and MinGW-w64's own scanf, which
+# libstdc++ switches on in every C++ header, reads into an 80-bit long double
+# and rounds a second time (63.782667 reads one unit high), and reads "1e"
+# as 1.
 #
 # GCC 12 has no -mcrtdll=ucrt, so mingw-w64-ucrt.specs does its work: it
 # defines _UCRT and links libucrt.a in place of libmsvcrt.a. It also makes
 # every C++ file see <stdio.h> first, with __USE_MINGW_ANSI_STDIO=0, before
-# libstdc++ can turn MinGW's stdio on; the header then declares the UCRT's
-# scanf. The specs go with the compiler itself, so they reach every compile,
-# every link and CMake's own compiler checks, whatever CMAKE_CXX_FLAGS holds.
+# libstdc++ can turn MinGW's stdio on: the program's call is then to scanf
+# itself, which the reader defines, not to MinGW's __mingw_scanf. The specs
+# go with the compiler itself, so they reach every compile, every link and
+# CMake's own compiler checks, whatever CMAKE_CXX_FLAGS holds. The C compiler
+# builds musl's reader.
 set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc)
 set(CMAKE_CXX_COMPILER x86_64-w64-mingw32-g++ "-specs=${CMAKE_CURRENT_LIST_DIR}/mingw-w64-ucrt.specs")
 set(CMAKE_RC_COMPILER x86_64-w64-mingw32-windres)
