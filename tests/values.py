@@ -42,6 +42,10 @@ FOUND = [
     # The same three, as tools/fuzz found them with the mends left out.
     "0X1144444444444711444444", "-0X1P-1080", "-0x0000000000001p-1075", "-0x4.d61ce42f91fffffp-1046",
     "0X55555555555P-1086",
+    # Everywhere: where the digits ran out at the last limb of the reader's
+    # ring, a zero limb was written below it; the fuzzer's UBSan found it, and
+    # the sanitize build's probe sees it.
+    "0.00142108547152020037174224853515625", "128.000p000000.00142108547152020037174224853515625",
 ]
 
 # Numbers that are not whole, with whole ones of their kind, three to a row:
