@@ -12,11 +12,12 @@
 # - On any other C library (glibc, Windows' Universal CRT), musl/reader builds
 #   musl's scanf whole, its reader and the libm functions that it calls, with
 #   musl/glue.c for standard input, into one object whose only global name is
-#   the one that the program's scanf reaches: __isoc99_scanf with glibc's
-#   headers, scanf with the UCRT's. It is compiled with the build's
-#   instrumentation (sanitizers, debug information), so that ASan and UBSan
-#   watch it too; the optimisation stays musl's. The reader test of
-#   packaging/tests.cmake checks that no binary takes the C library's.
+#   the one that the program's scanf reaches (__isoc99_scanf or
+#   __isoc23_scanf with glibc's headers, scanf with MinGW's). It is compiled
+#   with the build's instrumentation (sanitizers, debug information), so that
+#   ASan and UBSan watch it too; the optimisation stays musl's. The
+#   musl-reader test of packaging/tests.cmake checks that no binary takes the
+#   C library's reader.
 #
 # Sets TRIANGLE_MUSL_READER, the object to link, and writes beside it what it
 # is built from (OBJECT.json), for the notices and the SBOM; defines
@@ -59,9 +60,25 @@ if(NOT TRIANGLE_MUSL_CC)
     string(TOUPPER "${CMAKE_BUILD_TYPE}" config)
     separate_arguments(instrumentation UNIX_COMMAND "${CMAKE_CXX_FLAGS_${config}}")
     list(FILTER instrumentation EXCLUDE REGEX "^-[OD]")
+    # The name that the program's call of scanf reaches, as the build's own
+    # compiler and headers give it: glibc's map it to __isoc99_scanf, and
+    # from 2.38 to __isoc23_scanf (C++ sees _GNU_SOURCE); MinGW's leave it
+    # scanf. The reader defines that name.
+    file(WRITE "${out}/call.cpp" "#include <cstdio>\nint main() { double angle; return std::scanf(\"%lf\", &angle); }\n")
+    set(CMAKE_TRY_COMPILE_TARGET_TYPE STATIC_LIBRARY)
+    try_compile(compiled "${out}/call" SOURCES "${out}/call.cpp" CXX_STANDARD 17 COPY_FILE "${out}/call.a"
+                OUTPUT_VARIABLE why)
+    unset(CMAKE_TRY_COMPILE_TARGET_TYPE)
+    if(compiled)
+        execute_process(COMMAND "${CMAKE_NM}" -u "${out}/call.a" OUTPUT_VARIABLE undefined COMMAND_ERROR_IS_FATAL ANY)
+        string(REGEX MATCH "[A-Za-z0-9_]*scanf[A-Za-z0-9_]*" name "${undefined}")
+    endif()
+    if(NOT name)
+        message(FATAL_ERROR "No call of scanf found in a program that calls it:\n${why}${undefined}")
+    endif()
     set(options --keep scanf)
-    if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
-        set(options --keep scanf=__isoc99_scanf) # glibc's stdio.h maps a C++ program's scanf to it
+    if(NOT name STREQUAL "scanf")
+        set(options --keep scanf=${name})
     endif()
     if(TRIANGLE_READER_LONG_DOUBLE STREQUAL "double")
         # The reader's long double as double, as on 32-bit ARM, whose float
