@@ -12,7 +12,7 @@
 // usage: fuzz < INPUT                       one input, as afl++ runs it
 //        fuzz --lines oracle|musl < INPUT   each line's reading, as tests/probe.cpp
 //                                           prints it: the count and the three
-//                                           values in hexadecimal
+//                                           values' bits in hexadecimal
 //        fuzz --whole oracle|musl < INPUT   the same of the whole input
 //
 // A NUL ends the input here, where triangle would take it as a character
@@ -20,6 +20,7 @@
 // reader is the same code on a string as on standard input.
 #include <errno.h>
 #include <float.h>
+#include <inttypes.h>
 #include <math.h>
 #include <mpfr.h>
 #include <stdio.h>
@@ -228,12 +229,15 @@ static int verdict(const double values[3])
     return (values[0] + values[1]) + values[2] == 180.0;
 }
 
-// The read of TEXT by READER, as tests/probe.cpp prints it.
+// The read of TEXT by READER, as tests/probe.cpp prints it: the count, and
+// each value's 64 bits in hexadecimal.
 static void print(int (*reader)(const char *, double[3]), const char *text)
 {
     double values[3] = {NAN, NAN, NAN};
+    uint64_t bits[3];
     int count = reader(text, values);
-    printf("%d %a %a %a\n", count, values[0], values[1], values[2]);
+    memcpy(bits, values, sizeof bits);
+    printf("%d %016" PRIx64 " %016" PRIx64 " %016" PRIx64 "\n", count, bits[0], bits[1], bits[2]);
 }
 
 static void compare(const char *text)

@@ -1,25 +1,41 @@
 // The program's read, made visible: for each line of standard input, reads
 // three numbers as triangle does, with the same format and the same reader,
-// and prints how many it converted and each value in hexadecimal, which shows
-// every bit of a double, and the sign of a zero. tests/values.py compares them
-// with the exact values. It reads only through scanf, the one name that the
-// build's reader defines, so that the rest of each line is read from the
-// same buffer; a line that converts nothing is read past like any other.
+// and prints how many it converted and each value's 64 bits in hexadecimal,
+// which show every bit of a double, the sign of a zero included.
+// tests/values.py compares them with the exact values. It reads only through
+// scanf, the one name that the build's reader defines, so that the rest of
+// each line is read from the same buffer; a line that converts nothing is
+// read past like any other. It writes only with fputs, which every C runtime
+// here gets right: no printf, whose variable arguments not every emulated
+// runtime passes whole.
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <limits>
 
 int main()
 {
     for (;;) {
-        double angle1 = std::numeric_limits<double>::quiet_NaN();
-        double angle2 = angle1;
-        double angle3 = angle1;
+        double angles[3] = {std::numeric_limits<double>::quiet_NaN(),
+                            std::numeric_limits<double>::quiet_NaN(),
+                            std::numeric_limits<double>::quiet_NaN()};
         // NOLINTNEXTLINE(cert-err34-c): the count is what this prints
-        const int count = std::scanf("%lf%*c%lf%*c%lf", &angle1, &angle2, &angle3);
+        const int count = std::scanf("%lf%*c%lf%*c%lf", &angles[0], &angles[1], &angles[2]);
         if (count == EOF) {
             return 0;
         }
-        (void)std::printf("%d %a %a %a\n", count, angle1, angle2, angle3);
+        // The count (0 to 3), then each value's bits, most significant first.
+        char line[] = "0 0123456789abcdef 0123456789abcdef 0123456789abcdef\n";
+        line[0] = static_cast<char>('0' + count);
+        for (int angle = 0; angle < 3; ++angle) {
+            std::uint64_t bits = 0;
+            std::memcpy(&bits, &angles[angle], sizeof bits);
+            for (int digit = 15; digit >= 0; --digit) {
+                line[2 + 17 * angle + digit] = "0123456789abcdef"[bits & 15U];
+                bits >>= 4U;
+            }
+        }
+        (void)std::fputs(line, stdout);
         // The rest of the line, then its line break.
         (void)std::scanf("%*[^\n]");
         (void)std::scanf("%*c");

@@ -4,8 +4,8 @@
 usage: values.py [--ucrt] COMMAND [ARG...]
 
 COMMAND runs the probe (probe.cpp), which reads each line of its standard
-input as triangle reads its input, with the same C library, and prints the
-count and the three values in hexadecimal. Each value must be the double
+input as triangle reads its input, with the same reader, and prints the
+count and the three values' 64 bits in hexadecimal. Each value must be the double
 nearest to the number typed, ties to even, with its sign, a zero's
 included (oracle.py). The rows are numbers built where a reader goes wrong:
 the misreadings that were found, hexadecimal numbers of 13 to 40 digits
@@ -23,6 +23,7 @@ of more digits are left out there, and counted.
 import math
 import random
 import re
+import struct
 import sys
 from fractions import Fraction
 
@@ -169,9 +170,10 @@ LEFT_OUT = {
 
 
 def parse(text):
-    if "nan" in text.lower():
-        return math.nan
-    return float.fromhex(text)
+    """A value as the probe writes it: its 64 bits, in 16 hexadecimal digits."""
+    if not re.fullmatch(r"[0-9a-f]{16}", text):
+        raise ValueError(f"not the 64 bits of a double: {text!r}")
+    return struct.unpack(">d", bytes.fromhex(text))[0]
 
 
 def main(argv):
@@ -211,7 +213,8 @@ def main(argv):
             continue
         failures += 1
         if failures <= 40:
-            print(f"FAIL {row}\n  expected: {count} {' '.join(v.hex() for v in values)}\n  actual:   {' '.join(got)}")
+            shown = " ".join(str(v) if isinstance(v, int) else v.hex() for v in [got_count, *got_values] if v is not None)
+            print(f"FAIL {row}\n  expected: {count} {' '.join(v.hex() for v in values)}\n  actual:   {shown or lines[number:number + 1]}")
     if failures > 40:
         print(f"... and {failures - 40} more rows")
     for line in REPEATS:
