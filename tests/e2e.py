@@ -43,8 +43,6 @@ CTRL_Z = {
 }
 
 
-
-
 def off_midpoint(midpoint, step, digits=800):
     """The number whose significant digits are MIDPOINT's, padded with zeros
     to DIGITS, and STEP units of the last added; three digits before the point."""

@@ -5,14 +5,14 @@ usage: values.py [--ucrt] COMMAND [ARG...]
 
 COMMAND runs the probe (probe.cpp), which reads each line of its standard
 input as triangle reads its input, with the same reader, and prints the
-count and the three values' 64 bits in hexadecimal. Each value must be the double
-nearest to the number typed, ties to even, with its sign, a zero's
+count and the three values' 64 bits in hexadecimal. Each value must be the
+double nearest to the number typed, ties to even, with its sign, a zero's
 included (oracle.py). The rows are numbers built where a reader goes wrong:
 the misreadings that were found, hexadecimal numbers of 13 to 40 digits
 around the midpoints between the doubles next to 180, subnormals of both
 signs at every width of significand, signed zeros, decimal midpoints of 17
 to 2,000 digits, each exactly, just above and just below, and numbers that
-are not whole, first in their row, where the read converts nothing.
+are not whole, so that some rows convert nothing.
 
 Every build reads with musl's mended reader, and every row is judged. But
 --ucrt: the probe reads with Windows' own C runtime (the Visual Studio
