@@ -18,6 +18,11 @@ package that built it:
   file that cover the runtime (mingw-w64-crt, and the default "*"), with the
   license texts that they name. Those of its headers, tools and libraries
   that the exe does not link are left out.
+- compiler-rt's builtins (Apache-2.0 with LLVM's exception, which lets
+  compiled code embedded in a program go without the license's notices),
+  built here for Windows on ARM64 from Debian's llvm-toolchain source: in
+  the same way, the paragraphs that cover compiler-rt/lib/builtins and the
+  default.
 
 A file built here from a Debian source package, such as musl's number reader
 mended by musl/patches, has beside it FILE.json: the Debian package whose
@@ -108,6 +113,7 @@ SPDX = {
     "permissive": "SunPro",  # musl's math from Sun: "freely granted, provided that this notice is preserved"
     "Permissive-Sun": "SunPro",
     GCC_EXCEPTION: "GPL-3.0-or-later WITH GCC-exception-3.1",
+    "APACHE-2-LLVM-EXCEPTIONS": "Apache-2.0 WITH LLVM-exception",
 }
 
 
@@ -169,8 +175,9 @@ class Component:
     def heading(self):
         built = ""
         if self.built:
-            built = (f"; {', '.join(self.built)} built from Debian's source of {self.source} {self.source_version}"
-                     f" with {len(self.patches)} patches of triangle's to {', '.join(self.mended)}")
+            built = f"; {', '.join(self.built)} built from Debian's source of {self.source} {self.source_version}"
+            if self.patches:
+                built += f" with {len(self.patches)} patches of triangle's to {', '.join(self.mended)}"
         if self.sources:
             built += f": {', '.join(self.sources)}, with triangle's own {', '.join(self.ours)} under triangle's license"
         return f"Notice for {', '.join(self.files)} (from Debian's {self.package} {self.version}{built}), under {self.license}"
@@ -185,11 +192,12 @@ def whole_file(component):
     return text.rstrip(), kept
 
 
-def runtime_paragraphs(component):
-    """MinGW-w64: the runtime's paragraphs, and the license paragraphs they name."""
+def runtime_paragraphs(component, folder):
+    """MinGW-w64, compiler-rt: the paragraphs of the runtime's FOLDER and the
+    default, and the license paragraphs they name."""
     header, *body = copyright_paragraphs(read(component.copyright_file))
     files = [p for p in body if isinstance(p, FilesParagraph) and any(
-        pattern == "*" or pattern.startswith("mingw-w64-crt/") for pattern in p.files)]
+        pattern == "*" or pattern.startswith(folder) for pattern in p.files)]
     named = {name for p in files for name in license_names(p.license.synopsis)}
     standalone = [p for p in body if isinstance(p, LicenseParagraph)
                   and license_names(p.license.synopsis)[0] in named]
@@ -244,7 +252,11 @@ def musl(component):
 
 
 def mingw_w64(component):
-    from_paragraphs(component, *runtime_paragraphs(component))
+    from_paragraphs(component, *runtime_paragraphs(component, "mingw-w64-crt/"))
+
+
+def compiler_rt(component):
+    from_paragraphs(component, *runtime_paragraphs(component, "compiler-rt/lib/builtins/"))
 
 
 # By Debian source package: the project it packages, and how its notice is made.
@@ -252,6 +264,7 @@ SOURCES = {
     r"musl": ("musl", musl),
     r"gcc-\d+(-cross)?|gcc-mingw-w64": ("gcc", gcc_runtime),
     r"mingw-w64": ("mingw-w64", mingw_w64),
+    r"llvm-toolchain-\d+": ("compiler-rt", compiler_rt),  # its builtins, built here for Windows on ARM64
 }
 
 

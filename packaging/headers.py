@@ -2,7 +2,7 @@
 """Checks what the headers of a release binary must hold, and prints it.
 
 usage: headers.py elf READELF MACHINE BINARY
-       headers.py pe OBJDUMP WINDRES VERSION BINARY
+       headers.py pe OBJDUMP MACHINE VERSION BINARY
        headers.py reader OBJDUMP MAP|- BINARY...
 
 elf: the Linux binary is for MACHINE (a row of cmake/machines.json: its
@@ -10,8 +10,9 @@ elf: the Linux binary is for MACHINE (a row of cmake/machines.json: its
      stack that cannot run code, stack protectors, and position-independent
      with full RELRO; or where the row says no PIE (armv7), static without
      PIE, with RELRO, and hard-float.
-pe:  the Windows exe imports only Windows' kernel and the Universal CRT, keeps
-     ASLR and DEP, and carries its version and copyright.
+pe:  the Windows exe is for MACHINE (its row's PE machine), imports only
+     Windows' kernel and the Universal CRT, keeps ASLR and DEP, and carries
+     its version and copyright (read with python3-pefile).
 reader: each BINARY reads numbers with musl's mended reader, linked in: it
      imports no function that reads a number (scanf and its kin, strto*,
      atof), from a DLL or a shared library; and the link that MAP records took
@@ -75,25 +76,42 @@ def elf(readelf, machine, binary):
 SYSTEM_DLL = re.compile(r"kernel32\.dll|ucrtbase\.dll|api-ms-win-crt-[a-z0-9-]+\.dll", re.IGNORECASE)
 
 
-def pe(objdump, windres, version, binary):
+def version_resource(binary):
+    """The version resource's fixed file and product versions, as "1.5.0.0",
+    and its strings, read with python3-pefile."""
+    try:
+        import pefile  # pylint: disable=import-outside-toplevel
+    except ImportError:
+        sys.exit(f"{sys.argv[0]}: {sys.executable} cannot import pefile (Debian and Ubuntu: apt-get install python3-pefile)")
+    image = pefile.PE(binary)
+    if not hasattr(image, "VS_FIXEDFILEINFO"):
+        return pefile.MACHINE_TYPE.get(image.FILE_HEADER.Machine, ""), "", "", {}
+    fixed = image.VS_FIXEDFILEINFO[0]
+    dotted = lambda high, low: f"{high >> 16}.{high & 0xFFFF}.{low >> 16}.{low & 0xFFFF}"
+    strings = {}
+    for info in image.FileInfo[0]:
+        for table in getattr(info, "StringTable", []):
+            strings.update({key.decode(): value.decode() for key, value in table.entries.items()})
+    return (pefile.MACHINE_TYPE.get(image.FILE_HEADER.Machine, ""), dotted(fixed.FileVersionMS, fixed.FileVersionLS),
+            dotted(fixed.ProductVersionMS, fixed.ProductVersionLS), strings)
+
+
+def pe(objdump, machine, version, binary):
     headers = output(objdump, "-p", binary)
     dlls = re.findall(r"DLL Name: (\S+)", headers)
     print("imports:", ", ".join(dlls) or "none")
     characteristics = headers.split("DllCharacteristics", 1)[-1].split("SizeOfStackReserve", 1)[0]
-    resource = output(windres, "-i", binary, "-O", "rc")
-    numbers = ", ".join(version.split(".") + ["0"])
-    resource_lines = [
-        f"FILEVERSION {numbers}",
-        f"PRODUCTVERSION {numbers}",
-        f'VALUE "FileVersion", "{version}"',
-        f'VALUE "ProductVersion", "{version}"',
-        'VALUE "OriginalFilename", "triangle.exe"',
-    ]
+    pe_machine, file_version, product_version, strings = version_resource(binary)
+    wanted = MACHINES.get(machine, {}).get("pe_machine", machine)
     return [
+        (f"machine {wanted}: {pe_machine}", pe_machine == wanted),
         ("imports only the kernel and the Universal CRT", dlls and all(SYSTEM_DLL.fullmatch(dll) for dll in dlls)),
         *((f"DllCharacteristics {flag}", flag in characteristics) for flag in ("DYNAMIC_BASE", "HIGH_ENTROPY_VA", "NX_COMPAT")),
-        *((f"version resource: {line}", line in resource) for line in resource_lines),
-        ("version resource: LegalCopyright", re.search(r'VALUE "LegalCopyright", "Copyright \(c\) \d{4} \S', resource)),
+        (f"version resource: file version {file_version}", file_version == f"{version}.0"),
+        (f"version resource: product version {product_version}", product_version == f"{version}.0"),
+        *((f"version resource: {name} {strings.get(name)!r}", strings.get(name) == value) for name, value in
+          (("FileVersion", version), ("ProductVersion", version), ("OriginalFilename", "triangle.exe"))),
+        ("version resource: LegalCopyright", re.fullmatch(r"Copyright \(c\) \d{4} \S.*", strings.get("LegalCopyright", ""))),
     ]
 
 
@@ -106,7 +124,8 @@ def imports(objdump, binary):
     """The functions that BINARY takes from a DLL or a shared library."""
     headers = output(objdump, "-p", binary)
     if "DLL Name:" in headers:  # PE: the import tables' hint and name lines
-        return re.findall(r"^\s+[0-9a-f]+\s+\d+\s+(\S+)$", headers.split("The Import Tables", 1)[-1], re.M)
+        # GNU objdump: VMA, hint and name; llvm-objdump: hint and name.
+        return re.findall(r"^\s+(?:[0-9a-f]+\s+)?\d+\s+(\S+)$", headers.split("The Import Tables", 1)[-1], re.M)
     symbols = subprocess.run([objdump, "-T", binary], capture_output=True, text=True, env=C_LOCALE).stdout
     return [line.split()[-1] for line in symbols.splitlines() if "*UND*" in line]
 

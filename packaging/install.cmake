@@ -59,7 +59,16 @@ if(TRIANGLE_DOWNLOADS)
     find_package(Python3 3.8 REQUIRED COMPONENTS Interpreter)
     set(TRIANGLE_LINK_MAP "${PROJECT_BINARY_DIR}/triangle.map" CACHE FILEPATH
         "The link map that the notices, and the test of them, are learned from")
-    target_link_options(triangle PRIVATE "LINKER:-Map=${TRIANGLE_LINK_MAP}")
+    if(WIN32 AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+        # lld for Windows: its map in the form of Microsoft's linker, which
+        # names each member's archive, but by name only; beside it, the
+        # folders that the link searched (linkmap.py).
+        target_link_options(triangle PRIVATE "LINKER:--Xlink=-map:${TRIANGLE_LINK_MAP}")
+        string(REPLACE ";" "\n" folders "${CMAKE_CXX_IMPLICIT_LINK_DIRECTORIES};${PROJECT_BINARY_DIR}/musl")
+        file(WRITE "${TRIANGLE_LINK_MAP}.folders" "${folders}\n")
+    else()
+        target_link_options(triangle PRIVATE "LINKER:-Map=${TRIANGLE_LINK_MAP}")
+    endif()
     # The linker writes the map's headings in the builder's language: here,
     # always in English, as linkmap.py reads them.
     set_property(TARGET triangle PROPERTY CXX_LINKER_LAUNCHER env LC_ALL=C)

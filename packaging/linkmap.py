@@ -1,4 +1,7 @@
-"""What a link took in, read from GNU ld's map (-Wl,-Map=FILE).
+"""What a link took in, read from GNU ld's map (-Wl,-Map=FILE), or from
+lld's for Windows, in the form of Microsoft's linker (-Wl,--Xlink=-map:FILE).
+
+GNU ld's map:
 
 Two parts of the map name the inputs:
 - "Archive member included to satisfy reference by file (symbol)": one line
@@ -13,6 +16,19 @@ not read: since binutils 2.41 or so, "Merging program properties" holds lines
 such as "Removed property 0xc0000002 to merge A.o (not found) and
 B.a(member.lo) (0x3)", which name inputs in passing. Within the two parts read
 here, a line of any other shape is an error that quotes it.
+
+lld's map names no folder: its "Publics by Value" and "Static Symbols"
+parts give, for each symbol, the file that defines it, as OBJECT or
+LIBRARY:MEMBER with LIBRARY the archive's name without its folder or ".a",
+such as libmingw32:libarm64_libmingw32_a-gccmain.o. A member named after a
+DLL (libkernel32:KERNEL32.dll) only imports from it, and is no code of the
+archive's. The folders that the link searched, the toolchain's libraries'
+and the mended reader's, are in the file MAP.folders, one a line, written at
+configure. An object named as CMake names the program's own (NAME.obj, or
+NAME.res for a resource) is the program's; any other name is found in the
+first folder that has it, and one in none is an error. A file that defines
+no public name is not named by this map: a download's notices come from the
+archives and objects that it names, which hold the code that was called.
 """
 
 import os
@@ -74,6 +90,56 @@ def read(text, path="map"):
     return members, objects
 
 
+LLD_HEADING = re.compile(r"\s+Address\s+Publics by Value\s+Rva\+Base\s+Lib:Object")
+# " 0001:00000500       main       0000000140001500 f   main.cpp.obj": the
+# section and offset, the name, the address, maybe a flag, and the file.
+LLD_SYMBOL = re.compile(r"\s+[0-9a-f]{4}:[0-9a-f]{8}\s+\S+\s+[0-9a-f]{16}(?:\s+[fi])?\s+(?P<file>\S.*)")
+
+
+def read_lld(text, folders, path="map"):
+    """As read(), for lld's map of a Windows link, with the folders that the
+    link searched."""
+    members, objects = {}, []
+    lines = text.splitlines()
+    number = next((n for n, line in enumerate(lines, 1) if LLD_HEADING.fullmatch(line)), None)
+    if number is None:
+        raise MapError(path, 1, lines[0] if lines else "", "no heading of public symbols: not a map written by lld")
+
+    def found(name, entry_number, entry):
+        for folder in folders:
+            if os.path.exists(os.path.join(folder, name)):
+                return os.path.normpath(os.path.join(folder, name))
+        raise MapError(path, entry_number, entry, f"{name} is in none of the link's folders: {', '.join(folders) or 'none'}")
+
+    for entry_number, entry in enumerate(lines[number:], number + 1):
+        if not entry.strip() or entry.strip() == "Static symbols":
+            continue
+        match = LLD_SYMBOL.fullmatch(entry)
+        if not match:
+            if entry.startswith(" entry point at"):
+                continue
+            raise MapError(path, entry_number, entry, "not a symbol and the file that defines it")
+        name = match["file"]
+        if name == "<linker-defined>":
+            continue
+        library, _, member = name.rpartition(":")
+        if library:
+            if not member.lower().endswith(".dll"):  # an import from a DLL: no code
+                members.setdefault(found(library + ".a", entry_number, entry), set()).add(member)
+        elif not name.endswith((".obj", ".res")):  # the program's own, as CMake names them
+            if found(name, entry_number, entry) not in objects:
+                objects.append(found(name, entry_number, entry))
+    return members, objects
+
+
 def read_file(path):
     with open(path, encoding="utf-8", errors="replace") as text:
-        return read(text.read(), path)
+        content = text.read()
+    if "Lib:Object" in content:
+        try:
+            with open(path + ".folders", encoding="utf-8") as listed:
+                folders = [line for line in listed.read().splitlines() if line]
+        except FileNotFoundError:
+            folders = []
+        return read_lld(content, folders, path)
+    return read(content, path)

@@ -10,7 +10,7 @@ if(TRIANGLE_HARDENED)
     add_test(NAME linux-headers COMMAND ${headers} elf "${CMAKE_READELF}" "${CMAKE_SYSTEM_PROCESSOR}" ${binary})
 endif()
 if(MINGW)
-    add_test(NAME windows-headers COMMAND ${headers} pe "${CMAKE_OBJDUMP}" "${CMAKE_RC_COMPILER}" "${PROJECT_VERSION}" ${binary})
+    add_test(NAME windows-headers COMMAND ${headers} pe "${CMAKE_OBJDUMP}" "${CMAKE_SYSTEM_PROCESSOR}" "${PROJECT_VERSION}" ${binary})
 endif()
 
 # Each component that the link took code from has its notice: in the files
