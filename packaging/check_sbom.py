@@ -13,8 +13,9 @@ usage: check_sbom.py SBOM BINARY MAP OBJDUMP
   download ships it;
 - the program depends on every component, and every component that the
   link took in (by MAP, as the notices have them) is in the SBOM, by its
-  Debian package and version, with its license; one that the build mended
-  (musl's number reader) has a pedigree with Debian's source package as its
+  Debian package and version, with its license; one that the build made
+  from Debian's source (musl's number reader, mended; Windows on ARM64's C
+  runtime and builtins) has a pedigree with Debian's source package as its
   ancestor and each patch it was built with, word for word, and, where it
   was built from many of the source's files, names them.
 """
@@ -98,11 +99,11 @@ def main(argv):
                        bool(part) and part.get("name") == component.upstream
                        and part.get("version") == component.upstream_version
                        and expression == [components.spdx(component.license)]))
-        if component.patches:
+        if component.built:
             pedigree = part.get("pedigree", {})
             ancestors = [ancestor.get("purl") for ancestor in pedigree.get("ancestors", [])]
             diffs = [entry.get("diff", {}).get("text", {}).get("content") for entry in pedigree.get("patches", [])]
-            checks.append((f"{', '.join(component.built)}: mended from {component.source_purl}, "
+            checks.append((f"{', '.join(component.built)}: built from {component.source_purl}, "
                            f"with {len(component.patches)} patches",
                            ancestors == [component.source_purl] and diffs == [components.read(path) for path in component.patches]))
         if component.sources:

@@ -62,10 +62,14 @@ if(TRIANGLE_DOWNLOADS)
     if(WIN32 AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
         # lld for Windows: its map in the form of Microsoft's linker, which
         # names each member's archive, but by name only; beside it, the
-        # folders that the link searched (linkmap.py).
+        # folders that the link searched (linkmap.py), but where the tests
+        # are pointed at another build's program and map.
         target_link_options(triangle PRIVATE "LINKER:--Xlink=-map:${TRIANGLE_LINK_MAP}")
-        string(REPLACE ";" "\n" folders "${CMAKE_CXX_IMPLICIT_LINK_DIRECTORIES};${PROJECT_BINARY_DIR}/musl")
-        file(WRITE "${TRIANGLE_LINK_MAP}.folders" "${folders}\n")
+        if(NOT TRIANGLE_TEST_PROGRAM)
+            cmake_path(GET TRIANGLE_MUSL_READER PARENT_PATH reader_folder)
+            string(REPLACE ";" "\n" folders "${CMAKE_CXX_IMPLICIT_LINK_DIRECTORIES};${reader_folder}")
+            file(WRITE "${TRIANGLE_LINK_MAP}.folders" "${folders}\n")
+        endif()
     else()
         target_link_options(triangle PRIVATE "LINKER:-Map=${TRIANGLE_LINK_MAP}")
     endif()

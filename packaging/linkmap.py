@@ -93,7 +93,7 @@ def read(text, path="map"):
 LLD_HEADING = re.compile(r"\s+Address\s+Publics by Value\s+Rva\+Base\s+Lib:Object")
 # " 0001:00000500       main       0000000140001500 f   main.cpp.obj": the
 # section and offset, the name, the address, maybe a flag, and the file.
-LLD_SYMBOL = re.compile(r"\s+[0-9a-f]{4}:[0-9a-f]{8}\s+\S+\s+[0-9a-f]{16}(?:\s+[fi])?\s+(?P<file>\S.*)")
+LLD_SYMBOL = re.compile(r"\s+[0-9a-f]{4}:[0-9a-f]{8}\s+\S.*?\s+[0-9a-f]{16}(?:\s+[fi])?\s+(?P<file>\S+)")
 
 
 def read_lld(text, folders, path="map"):

@@ -1,12 +1,16 @@
 #!/usr/bin/env python3
 """The link map's reader, on excerpts of real maps from GNU ld 2.40 (Debian 12),
-2.44 (Debian 13) and 2.47 (sid), and on lines it must refuse.
+2.44 (Debian 13) and 2.47 (sid), and lld 14's for Windows on ARM64 (Debian
+12), and on lines it must refuse. lld's names no folder: its names are
+found in scratch folders of the files that it names.
 
 usage: linkmap_test.py
 """
 
 import os
+import shutil
 import sys
+import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import linkmap  # noqa: E402  (beside this file)
@@ -162,11 +166,74 @@ CASES = [
 ]
 
 
+# lld 14, the mingw-arm64 build: the heading, the first publics, a member of
+# each archive and an import from a DLL, and the static symbols.
+LLD_14 = """\
+ triangle
+
+ Timestamp is 00000000 (Thu Jan  1 00:00:00 1970)
+
+ Preferred load address is 0000000140000000
+
+ Start         Length     Name                   Class
+ 0001:00000000 00000500H .text                   CODE
+ 000e:00000000 00002d25H .debug_str              DATA
+
+  Address         Publics by Value              Rva+Base               Lib:Object
+
+ 0000:00000000       __ImageBase                0000000140000000     <linker-defined>
+ 0001:0000016c       WinMainCRTStartup          000000014000116c     crt2.o
+ 0001:000009b0       scanf                      00000001400019b0     reader.o
+ 0001:00003074       main                       0000000140004074     main.cpp.obj
+ 0001:00003a20       __getmainargs              0000000140004a20     libmsvcrt:libarm64_libucrt_extra_a-ucrtbase_compat.o
+ 0001:000043b0       __chkstk                   00000001400053b0     libclang_rt.builtins-aarch64:aarch64_chkstk.S.o
+ 0001:00004428       free                       0000000140005428     libmsvcrt:api-ms-win-crt-heap-l1-1-0.dll
+ 0001:0000450c       GetStartupInfoA            000000014000550c     libkernel32:KERNEL32.dll
+ 0006:00000008       _tls_end                   000000014000b008     libmingw32:libarm64_libmingw32_a-tlssup.o
+
+ entry point at         0001:000004c0
+
+ Static symbols
+
+ 0001:00000000       pre_c_init                 0000000140001000     crt2.o
+ 0001:00000500       __shgetc                   0000000140001500     reader.o
+ 0001:000032ec       __dyn_tls_dtor             00000001400042ec     libmingw32:libarm64_libmingw32_a-tlssup.o
+"""
+LLD_FILES = {"lib": ["crt2.o", "libmingw32.a", "libmsvcrt.a", "libkernel32.a"],
+             "windows": ["libclang_rt.builtins-aarch64.a"], "musl": ["reader.o"]}
+
+
+def lld_cases(scratch):
+    folders = [os.path.join(scratch, folder) for folder in LLD_FILES]
+    lib, windows, musl = folders
+    return [
+        ("lld 14, Windows on ARM64", LLD_14, folders, (
+            {f"{lib}/libmsvcrt.a": {"libarm64_libucrt_extra_a-ucrtbase_compat.o"},
+             f"{windows}/libclang_rt.builtins-aarch64.a": {"aarch64_chkstk.S.o"},
+             f"{lib}/libmingw32.a": {"libarm64_libmingw32_a-tlssup.o"}},
+            [f"{lib}/crt2.o", f"{musl}/reader.o"],
+        )),
+        ("lld: an object in none of the link's folders", LLD_14, folders[:2],
+            "map:15: reader.o is in none of the link's folders"),
+        ("lld: an archive in none of them", LLD_14.replace("libmsvcrt:", "libucrt:"), folders,
+            "map:17: libucrt.a is in none of the link's folders"),
+        ("lld: a line of another shape among the symbols", LLD_14.replace(" entry point at", " entry at"), folders,
+            "map:23: not a symbol and the file that defines it"),
+        ("lld: no heading of the publics", LLD_14.replace("Publics by Value", "Symbols"), folders,
+            "map:1: no heading of public symbols"),
+    ]
+
+
 def main():
     failed = 0
-    for name, text, expected in CASES:
+    scratch = tempfile.mkdtemp()
+    for folder, names in LLD_FILES.items():
+        os.makedirs(os.path.join(scratch, folder))
+        for file_name in names:
+            open(os.path.join(scratch, folder, file_name), "w", encoding="utf-8").close()
+    for name, text, *folders, expected in CASES + lld_cases(scratch):
         try:
-            got = linkmap.read(text)
+            got = linkmap.read_lld(text, folders[0]) if folders else linkmap.read(text)
         except linkmap.MapError as error:
             got = str(error)
         if isinstance(expected, str):
@@ -177,6 +244,7 @@ def main():
         if not holds:
             print(f"  expected: {expected!r}\n  got:      {got!r}")
         failed += not holds
+    shutil.rmtree(scratch)
     return 1 if failed else 0
 
 

@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
 """Writes a CycloneDX 1.6 SBOM of a binary: the program, and each component
 that its link took in (components.py), with a dependency on each. A
-component that the build mended (musl's number reader) has a pedigree: its
-ancestor, Debian's source package at its version, and each patch, whole,
-with the fault that it resolves.
+component that the build made from Debian's source has a pedigree: its
+ancestor, Debian's source package at its version, and, where the build
+mended it (musl's number reader), each patch, whole, with the fault that it
+resolves; or, unpatched, the machine it was built for (Windows on ARM64's
+C runtime and compiler builtins).
 
 usage: sbom.py MAP OBJDUMP BINARY VERSION OUT
 
@@ -62,11 +64,14 @@ def pedigree(component):
             "version": component.upstream_version,
             "purl": component.source_purl,
         }],
-        "patches": [patch(path) for path in component.patches],
+        **({"patches": [patch(path) for path in component.patches]} if component.patches else {}),
         "notes": f"{', '.join(component.built)} built from Debian's source of {component.source} "
-                 f"{component.source_version} with these patches, "
+                 f"{component.source_version} "
+                 + ("with these patches, " if component.patches else "as Debian ships it, ")
                  + (f"from its files {', '.join(component.sources)}, with triangle's own {', '.join(component.ours)} "
-                    "(MIT) for standard input" if component.sources else f"in place of the same in {component.package}"),
+                    "(MIT) for standard input" if component.sources
+                    else f"in place of the same in {component.package}" if component.patches
+                    else f"for a machine that Debian's {component.package} is not built for"),
     }
 
 
@@ -75,7 +80,7 @@ def sbom(found, binary, version):
     parts = []
     for component in found:
         parts.append({
-            **({"pedigree": pedigree(component)} if component.patches else {}),
+            **({"pedigree": pedigree(component)} if component.built else {}),
             "type": "library",
             "bom-ref": component.purl,
             "name": component.upstream,

@@ -1,5 +1,5 @@
 #!/bin/sh
-# usage: wine.sh start|stop
+# usage: wine.sh start|stop [WINE]
 # Starts Wine's server before the tests, or stops it after them, in the build
 # tree's own prefix (WINEPREFIX). Wine's background processes keep the streams
 # of whoever starts them: started from a test, they would hold its output
@@ -21,8 +21,17 @@
 # A template is made in a folder of its own and takes its name only when every
 # step has worked: a failed or cut-short making leaves nothing that a later run
 # could take for a template.
+#
+# WINE is the Wine that runs the program: the host's wine, or another, such
+# as arm64 Wine's script under qemu-aarch64 (cmake/mingw-w64-aarch64), whose
+# template is then wine-prefix-FOLDER after WINE's folder, and whose server
+# WINESERVER names.
 export WINEDEBUG=-all
 prefix=${WINEPREFIX:?wine.sh needs WINEPREFIX}
+wine=${2:-wine}
+wineserver=${WINESERVER:-wineserver}
+template=${XDG_CACHE_HOME:-$HOME/.cache}/triangle/wine-prefix
+if [ "$wine" != wine ]; then template=$template-$(basename "$(dirname "$wine")"); fi
 
 inward() { # FOLDER: takes away each link in FOLDER that leads out of it
     top=$(realpath -m "$1")
@@ -37,7 +46,6 @@ inward() { # FOLDER: takes away each link in FOLDER that leads out of it
 case "$1" in
 start)
     if [ ! -d "$prefix" ]; then
-        template=${XDG_CACHE_HOME:-$HOME/.cache}/triangle/wine-prefix
         mkdir -p "$(dirname "$template")"
         (
             flock 9
@@ -47,10 +55,10 @@ start)
                 # desktop process start once and stay; with none at all, that
                 # process fails anew as each program starts, and now and then
                 # the program fails with it.
-                WINEPREFIX=$template.new wineboot -i </dev/null >/dev/null 2>&1 &&
-                    WINEPREFIX=$template.new wine reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d null /f \
+                WINEPREFIX=$template.new "$wine" wineboot -i </dev/null >/dev/null 2>&1 &&
+                    WINEPREFIX=$template.new "$wine" reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d null /f \
                         </dev/null >/dev/null 2>&1 &&
-                    WINEPREFIX=$template.new wineserver -w </dev/null >/dev/null 2>&1 &&
+                    WINEPREFIX=$template.new "$wineserver" -w </dev/null >/dev/null 2>&1 &&
                     inward "$template.new" &&
                     mv "$template.new" "$template" || {
                     rm -rf "$template.new"
@@ -62,13 +70,13 @@ start)
         mkdir -p "$(dirname "$prefix")"
         cp -a "$template" "$prefix.new" && inward "$prefix.new" && mv "$prefix.new" "$prefix" || exit 1
     fi
-    wineserver -p </dev/null >/dev/null 2>&1 # stays up between the tests' runs
-    wine wineboot </dev/null >/dev/null 2>&1 ;;
+    "$wineserver" -p </dev/null >/dev/null 2>&1 # stays up between the tests' runs
+    "$wine" wineboot </dev/null >/dev/null 2>&1 ;;
 stop)
-    wineserver -k </dev/null >/dev/null 2>&1 || true
-    wineserver -w </dev/null >/dev/null 2>&1 || true
+    "$wineserver" -k </dev/null >/dev/null 2>&1 || true
+    "$wineserver" -w </dev/null >/dev/null 2>&1 || true
     [ ! -d "$prefix" ] || inward "$prefix" ;;
 *)
-    echo "usage: $0 start|stop" >&2
+    echo "usage: $0 start|stop [WINE]" >&2
     exit 2 ;;
 esac
