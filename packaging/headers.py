@@ -16,8 +16,8 @@ pe:  the Windows exe is for MACHINE (its row's PE machine), imports only
 reader: each BINARY reads numbers with musl's mended reader, linked in: it
      imports no function that reads a number (scanf and its kin, strto*,
      atof), from a DLL or a shared library; and the link that MAP records took
-     the mended reader (an object built here, its record beside it) and no
-     C library's floatscan.
+     the mended reader (an object built here, its record beside it naming
+     its patches) and no C library's floatscan.
 """
 
 import json
@@ -107,9 +107,9 @@ def pe(objdump, machine, version, binary):
         (f"machine {wanted}: {pe_machine}", pe_machine == wanted),
         ("imports only the kernel and the Universal CRT", dlls and all(SYSTEM_DLL.fullmatch(dll) for dll in dlls)),
         *((f"DllCharacteristics {flag}", flag in characteristics) for flag in ("DYNAMIC_BASE", "HIGH_ENTROPY_VA", "NX_COMPAT")),
-        (f"version resource: file version {file_version}", file_version == f"{version}.0"),
-        (f"version resource: product version {product_version}", product_version == f"{version}.0"),
-        *((f"version resource: {name} {strings.get(name)!r}", strings.get(name) == value) for name, value in
+        (f"version resource: file version {version}.0: {file_version}", file_version == f"{version}.0"),
+        (f"version resource: product version {version}.0: {product_version}", product_version == f"{version}.0"),
+        *((f"version resource: {name} {value!r}: {strings.get(name)!r}", strings.get(name) == value) for name, value in
           (("FileVersion", version), ("ProductVersion", version), ("OriginalFilename", "triangle.exe"))),
         ("version resource: LegalCopyright", re.fullmatch(r"Copyright \(c\) \d{4} \S.*", strings.get("LegalCopyright", ""))),
     ]
@@ -130,6 +130,17 @@ def imports(objdump, binary):
     return [line.split()[-1] for line in symbols.splitlines() if "*UND*" in line]
 
 
+def mended_object(path):
+    """Whether PATH is an object built here with patches: its record beside
+    it names them (a toolchain's objects built from Debian's source, for
+    Windows on ARM64, have a record with none)."""
+    try:
+        with open(path + ".json", encoding="utf-8") as record:
+            return bool(json.load(record).get("patches"))
+    except FileNotFoundError:
+        return False
+
+
 def reader(objdump, map_file, *binaries):
     checks = []
     if map_file != "-":
@@ -137,7 +148,7 @@ def reader(objdump, map_file, *binaries):
         import linkmap  # pylint: disable=import-outside-toplevel
 
         members, objects = linkmap.read_file(map_file)
-        mended = [o for o in objects if os.path.exists(o + ".json")]
+        mended = [o for o in objects if mended_object(o)]
         unmended = [f"{archive}({member})" for archive, names in members.items()
                     for member in names if member.startswith("floatscan.")]
         checks += [(f"the link takes the mended reader: {', '.join(mended) or 'none'}", mended),

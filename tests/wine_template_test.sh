@@ -35,6 +35,6 @@ sh "$wine_sh" stop "$wine"
 [ "$answer" = "Enter the 3 angles: A triangle can be formed with these angles." ] || fail "the program answered: $answer"
 out=$(find "$scratch" -type l -exec realpath -m {} + | grep -v "^$scratch/" | head -n 3)
 [ -z "$out" ] || fail "a link leads out of $scratch: $out"
-ls -d "$templates"/wine-prefix*[!k] >/dev/null 2>&1 || fail "no template after a good start"
+ls -d "$templates"/wine-prefix* | grep -qv '\.lock$' || fail "no template after a good start"
 echo "ok   the next start made the template and a prefix, the program ran, and no link leads out"
 rm -rf "$scratch"
