@@ -17,7 +17,13 @@ set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR ARM64)
 set(llvm 14)
 
-foreach(part IN ITEMS toolchain wine)
+# CMake's checks of the compilers read this file again, and need no Wine.
+get_property(checking GLOBAL PROPERTY IN_TRY_COMPILE)
+set(parts toolchain)
+if(NOT checking)
+    list(APPEND parts wine)
+endif()
+foreach(part IN LISTS parts)
     execute_process(COMMAND "${CMAKE_CURRENT_LIST_DIR}/mingw-w64-aarch64" ${part} ${llvm}
                     OUTPUT_VARIABLE ${part} OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE failed)
     if(failed)
