@@ -43,29 +43,49 @@ inward() { # FOLDER: takes away each link in FOLDER that leads out of it
     done
 }
 
+# Makes the template in $template.new, then names it. arm64 Wine's first
+# boot, under qemu-user on a busy machine, was seen to die of a signal
+# (status 137, after qemu's "uncaught target signal 3 (Quit)"): Wine's
+# server ends a thread with SIGQUIT, and a process whose exit it has seen
+# but which still runs half a second on with SIGKILL. A making in which a
+# step died of a signal (a status above 128) is begun again from nothing, at
+# most twice, and says so; one that failed otherwise is not. No run of the
+# program is part of it.
+make_template() {
+    rm -rf "$template.new"
+    # The tests need no display. Wine's null graphics driver lets its
+    # desktop process start once and stay; with none at all, that process
+    # fails anew as each program starts, and now and then the program fails
+    # with it.
+    WINEPREFIX=$template.new "$wine" wineboot -i </dev/null >/dev/null 2>&1 &&
+        WINEPREFIX=$template.new "$wine" reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d null /f \
+            </dev/null >/dev/null 2>&1 &&
+        WINEPREFIX=$template.new "$wineserver" -w </dev/null >/dev/null 2>&1 &&
+        inward "$template.new" &&
+        mv "$template.new" "$template"
+}
+
 case "$1" in
 start)
     if [ ! -d "$prefix" ]; then
         mkdir -p "$(dirname "$template")"
         (
             flock 9
-            if [ ! -d "$template" ]; then
+            tries=1
+            while [ ! -d "$template" ]; do
+                make_template && break
+                status=$?
+                # What is left of Wine's processes in the half-made prefix.
+                WINEPREFIX=$template.new "$wineserver" -k </dev/null >/dev/null 2>&1
+                WINEPREFIX=$template.new "$wineserver" -w </dev/null >/dev/null 2>&1
                 rm -rf "$template.new"
-                # The tests need no display. Wine's null graphics driver lets its
-                # desktop process start once and stay; with none at all, that
-                # process fails anew as each program starts, and now and then
-                # the program fails with it.
-                WINEPREFIX=$template.new "$wine" wineboot -i </dev/null >/dev/null 2>&1 &&
-                    WINEPREFIX=$template.new "$wine" reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d null /f \
-                        </dev/null >/dev/null 2>&1 &&
-                    WINEPREFIX=$template.new "$wineserver" -w </dev/null >/dev/null 2>&1 &&
-                    inward "$template.new" &&
-                    mv "$template.new" "$template" || {
-                    rm -rf "$template.new"
+                if [ "$status" -le 128 ] || [ "$tries" -ge 3 ]; then
                     echo "wine.sh: Wine failed to make a prefix in $template.new" >&2
                     exit 1
-                }
-            fi
+                fi
+                echo "wine.sh: Wine died of signal $((status - 128)) as it made a prefix in $template.new; begun again" >&2
+                tries=$((tries + 1))
+            done
         ) 9>"$template.lock" || exit 1
         mkdir -p "$(dirname "$prefix")"
         cp -a "$template" "$prefix.new" && inward "$prefix.new" && mv "$prefix.new" "$prefix" || exit 1

@@ -4,9 +4,12 @@
 # A prefix template whose making fails leaves nothing that a later run takes
 # for a template. In SCRATCH, with a cache and a prefix of its own:
 #   1. wine.sh start with a Wine whose wineboot fails must fail, and leave
-#      no template, no half-made one and no prefix;
-#   2. then wine.sh start with Wine's own wineboot makes the template and the
-#      prefix, PROGRAM answers 60 60 60, and after wine.sh stop no link in the
+#      no template, no half-made one and no prefix; so must one with a Wine
+#      whose wineboot dies of a signal each time, after its two new tries;
+#   2. then wine.sh start with a Wine whose first wineboot dies of a signal
+#      (as Wine's own did under load), and whose next is Wine's own, begins
+#      the making again, says so, and makes the template and the prefix;
+#      PROGRAM answers 60 60 60, and after wine.sh stop no link in the
 #      template or the prefix leads out of SCRATCH.
 set -u
 wine_sh=$1 scratch=$(realpath -m "$2") wine=$3
@@ -16,25 +19,38 @@ fail() {
     exit 1
 }
 rm -rf "$scratch"
-mkdir -p "$scratch/failing"
+mkdir -p "$scratch/failing" "$scratch/killed" "$scratch/killed-once"
 printf '#!/bin/sh\n[ "$1" != wineboot ] || exit 1\nexec "%s" "$@"\n' "$wine" >"$scratch/failing/wine"
-chmod +x "$scratch/failing/wine"
+printf '#!/bin/sh\n[ "$1" != wineboot ] || kill -KILL $$\nexec "%s" "$@"\n' "$wine" >"$scratch/killed/wine"
+printf '#!/bin/sh\nif [ "$1" = wineboot ] && mkdir "%s/killed-once/done" 2>/dev/null; then kill -KILL $$; fi\nexec "%s" "$@"\n' \
+    "$scratch" "$wine" >"$scratch/killed-once/wine"
+chmod +x "$scratch/failing/wine" "$scratch/killed/wine" "$scratch/killed-once/wine"
 export XDG_CACHE_HOME="$scratch/cache" WINEPREFIX="$scratch/prefix"
 templates=$XDG_CACHE_HOME/triangle
 
-sh "$wine_sh" start "$scratch/failing/wine" && fail "wine.sh start went on after wineboot failed"
-for left in "$templates"/wine-prefix* "$WINEPREFIX"; do
-    case $left in *.lock) continue ;; esac # the lock, which flock needs a file for
-    [ ! -e "$left" ] || fail "a failed start left $left"
-done
-echo "ok   wineboot failed: wine.sh start failed, and left no template and no prefix"
+nothing_left() { # WHAT: fails if a start left a template, a half-made one or a prefix
+    for left in "$templates"/wine-prefix* "$WINEPREFIX"; do
+        case $left in *.lock) continue ;; esac # the lock, which flock needs a file for
+        [ ! -e "$left" ] || fail "$1 left $left"
+    done
+}
+sh "$wine_sh" start "$scratch/failing/wine" 2>"$scratch/said" && fail "wine.sh start went on after wineboot failed"
+grep -q "begun again" "$scratch/said" && fail "wine.sh start began again after wineboot failed with status 1"
+nothing_left "a failed start"
+echo "ok   wineboot failed: wine.sh start failed at once, and left no template and no prefix"
 
-sh "$wine_sh" start "$wine" || fail "wine.sh start, after the failed one"
+sh "$wine_sh" start "$scratch/killed/wine" 2>"$scratch/said" && fail "wine.sh start went on after wineboot died each time"
+[ "$(grep -c "begun again" "$scratch/said")" = 2 ] || fail "wine.sh start did not begin again twice: $(cat "$scratch/said")"
+nothing_left "a start whose wineboot died each time"
+echo "ok   wineboot died of SIGKILL each time: wine.sh start failed after two new tries, and left nothing"
+
+sh "$wine_sh" start "$scratch/killed-once/wine" 2>"$scratch/said" || fail "wine.sh start, after the failed ones"
+grep "begun again" "$scratch/said" || fail "wine.sh start did not say that it began again after wineboot died"
 answer=$(echo 60 60 60 | "$@")
-sh "$wine_sh" stop "$wine"
+sh "$wine_sh" stop "$scratch/killed-once/wine"
 [ "$answer" = "Enter the 3 angles: A triangle can be formed with these angles." ] || fail "the program answered: $answer"
 out=$(find "$scratch" -type l -exec realpath -m {} + | grep -v "^$scratch/" | head -n 3)
 [ -z "$out" ] || fail "a link leads out of $scratch: $out"
 ls -d "$templates"/wine-prefix* | grep -qv '\.lock$' || fail "no template after a good start"
-echo "ok   the next start made the template and a prefix, the program ran, and no link leads out"
+echo "ok   wineboot died once: the next start began again, made the template and a prefix, the program ran, and no link leads out"
 rm -rf "$scratch"
