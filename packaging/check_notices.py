@@ -94,7 +94,7 @@ def main(argv):
         for text in debian:
             checks += debian_checks(component, text)
         wrong = [what for what, holds in checks if not holds]
-        print(f"{'FAIL' if wrong else 'ok  '} {', '.join(component.files)}: {component.package} {component.version}")
+        print(f"{'FAIL' if wrong else 'ok  '} {', '.join(component.files)}: {component.package or component.upstream} {component.version}")
         for what in wrong:
             print(f"       missing: {what}")
         failed += wrong

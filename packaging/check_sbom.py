@@ -13,11 +13,12 @@ usage: check_sbom.py SBOM BINARY MAP OBJDUMP
   download ships it;
 - the program depends on every component, and every component that the
   link took in (by MAP, as the notices have them) is in the SBOM, by its
-  Debian package and version, with its license; one that the build made
-  from Debian's source (musl's number reader, mended; Windows on ARM64's C
-  runtime and builtins) has a pedigree with Debian's source package as its
-  ancestor and each patch it was built with, word for word, and, where it
-  was built from many of the source's files, names them.
+  Debian package and version, or its release, with its license; one that
+  the build made from source has a pedigree: musl's number reader, mended,
+  musl's release tarball as its ancestor, with its SHA-256, and each patch
+  it was built with, word for word, and it names the files of musl's that
+  it carries; Windows on ARM64's C runtime and builtins, Debian's source
+  package as their ancestor.
 """
 
 import hashlib
@@ -101,11 +102,16 @@ def main(argv):
                        and expression == [components.spdx(component.license)]))
         if component.built:
             pedigree = part.get("pedigree", {})
-            ancestors = [ancestor.get("purl") for ancestor in pedigree.get("ancestors", [])]
+            ancestors = [(ancestor.get("purl"), [(h.get("alg"), h.get("content")) for h in ancestor.get("hashes", [])])
+                         for ancestor in pedigree.get("ancestors", [])]
             diffs = [entry.get("diff", {}).get("text", {}).get("content") for entry in pedigree.get("patches", [])]
-            checks.append((f"{', '.join(component.built)}: built from {component.source_purl}, "
-                           f"with {len(component.patches)} patches",
-                           ancestors == [component.source_purl] and diffs == [components.read(path) for path in component.patches]))
+            if component.tarball:
+                ancestor = (component.purl, [("SHA-256", component.tarball_sha256)])
+                what = f"{component.tarball}, SHA-256 {component.tarball_sha256}"
+            else:
+                ancestor, what = (component.source_purl, []), component.source_purl
+            checks.append((f"{', '.join(component.built)}: built from {what}, with {len(component.patches)} patches",
+                           ancestors == [ancestor] and diffs == [components.read(path) for path in component.patches]))
         if component.sources:
             properties = {entry.get("name"): entry.get("value") for entry in part.get("properties", [])}
             checks.append((f"{', '.join(component.built)}: carries {len(component.sources)} files of {component.source}",

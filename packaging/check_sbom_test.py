@@ -13,12 +13,15 @@ import components
 import sbom
 
 PATCHES = sorted(glob.glob(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "musl", "patches", "*.patch")))
-MUSL = components.Component("musl-dev:amd64", "1.2.3-1", "musl", "/dev/null", "musl", "amd64", ["floatscan.o", "libc.a"], "MIT",
-                            source_version="1.2.3-1", built=["floatscan.o"], patches=PATCHES)
+READER = components.Component("", "1.2.5", "musl", "/dev/null", "musl", "", ["reader.o"], "MIT", source_version="1.2.5",
+                              built=["reader.o"], patches=PATCHES, sources=["src/internal/floatscan.c"],
+                              ours=["musl/glue.c"], tarball="musl-1.2.5.tar.gz", tarball_sha256="0" * 64)
+LIBC = components.Component("musl-dev:amd64", "1.2.3-1", "musl", "/dev/null", "musl", "amd64", ["libc.a"], "MIT",
+                            source_version="1.2.3-1")
 
 
 def written():
-    return json.loads(sbom.sbom([MUSL], __file__, "1.2.0"))
+    return json.loads(sbom.sbom([READER, LIBC], __file__, "1.2.0"))
 
 
 def without(*path):
@@ -53,6 +56,7 @@ MALFORMED = [
     ("dependsOn as a string", setting("musl", "dependencies", 0, "dependsOn")),
     ("a patch of no known type", setting("hotfix", "components", 0, "pedigree", "patches", 0, "type")),
     ("a patch whose diff is not text", setting({"text": "--- a/x"}, "components", 0, "pedigree", "patches", 0, "diff")),
+    ("an ancestor's hash that is not hexadecimal", setting("xyz", "components", 0, "pedigree", "ancestors", 0, "hashes", 0, "content")),
     ("a patch that resolves an issue of no known type", setting("bug", "components", 0, "pedigree", "patches", 0, "resolves", 0, "type")),
 ]
 

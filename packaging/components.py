@@ -24,13 +24,17 @@ package that built it:
   the same way, the paragraphs that cover compiler-rt/lib/builtins and the
   default.
 
-A file built here from a Debian source package, such as musl's number reader
-mended by musl/patches, has beside it FILE.json: the Debian package whose
-code it stands in for, the source and version that it is built from, and the
-patches; where it is built from many of the source's files (musl's scanf
-whole, in the builds whose C library is not musl), those files, and
-triangle's own that went in with them. It belongs to that package's
-component, which records all that.
+A file built here has beside it FILE.json, its record:
+- musl's number reader (musl/reader): the record of the musl release whose
+  files it is built from (musl/upstream.json: the release, its tarball's
+  name and SHA-256), the patches of musl/patches, the files of musl's that
+  it carries and triangle's own that went in with them. It is a component
+  of its own, musl at that release, whose notice is musl's own COPYRIGHT
+  (musl/upstream/COPYRIGHT), and whose license is the MIT License that
+  COPYRIGHT gives: none of the files carried has a notice of its own.
+- a library of the Windows on ARM64 toolchain, built from a Debian source
+  package: the Debian package whose source it is and the source's version.
+  It belongs to that package's component.
 
 A file from no package, or from a source package not listed here, has no
 notice, and the check of the downloads fails on it.
@@ -145,6 +149,8 @@ class Component:
     patches: list = field(default_factory=list)  # paths of the patches those were built with
     sources: list = field(default_factory=list)  # its source's files that those carry, where they are many
     ours: list = field(default_factory=list)  # triangle's own files built in with them
+    tarball: str = ""  # a release's tarball, "musl-1.2.5.tar.gz", for a component built from one
+    tarball_sha256: str = ""
 
     @property
     def mended(self):
@@ -162,6 +168,8 @@ class Component:
 
     @property
     def purl(self):
+        if self.tarball:
+            return f"pkg:generic/{self.upstream}@{self.version}"
         name = self.package.split(":", 1)[0]
         version = urllib.parse.quote(self.version, safe=".-_~")  # "+" as %2B, ":" as %3A
         return f"pkg:deb/debian/{name}@{version}?arch={self.architecture}&distro={CODENAME}"
@@ -173,6 +181,11 @@ class Component:
 
     @property
     def heading(self):
+        if self.tarball:
+            return (f"Notice for {', '.join(self.files)} ({self.upstream} {self.version}'s {', '.join(self.sources)}, "
+                    f"from its release tarball {self.tarball}, with {len(self.patches)} patches of triangle's to "
+                    f"{', '.join(self.mended)}, and triangle's own {', '.join(self.ours)} under triangle's license), "
+                    f"under {self.license}")
         built = ""
         if self.built:
             built = f"; {', '.join(self.built)} built from Debian's source of {self.source} {self.source_version}"
@@ -251,6 +264,28 @@ def musl(component):
     from_paragraphs(component, *whole_file(component))
 
 
+def musl_release(component):
+    """musl's COPYRIGHT, whole: its MIT License, under the holders' line."""
+    text = read(component.copyright_file)
+    component.notice = text.rstrip()
+    component.license = "MIT"
+    component.holders = [re.search(r"^Copyright © (.+)$", text, re.M).group(1)]
+    start = text.index("Permission is hereby granted")
+    component.texts = {"MIT": text[start:text.index("-----", start)].strip()}
+
+
+def released(path, built):
+    """The component of a file built from a release's files (musl's reader)."""
+    with open(built["release"], encoding="utf-8") as text:
+        record = json.load(text)
+    folder = os.path.dirname(built["release"])
+    component = Component("", record["release"], "musl", os.path.join(folder, "upstream", "COPYRIGHT"), "musl",
+                          source_version=record["release"], tarball=record["tarball"],
+                          tarball_sha256=record["sha256"])
+    musl_release(component)
+    return component
+
+
 def mingw_w64(component):
     from_paragraphs(component, *runtime_paragraphs(component, "mingw-w64-crt/"))
 
@@ -318,6 +353,14 @@ def components(files):
     found, problems = {}, []
     for path in files:
         built = built_from(path)
+        if built and "release" in built:
+            component = found.setdefault(built["release"], released(path, built))
+            component.files.append(os.path.basename(path))
+            component.built.append(os.path.basename(path))
+            component.patches += [patch for patch in built["patches"] if patch not in component.patches]
+            component.sources += [name for name in built["files"] if name not in component.sources]
+            component.ours += [name for name in built["ours"] if name not in component.ours]
+            continue
         if built:
             package = built["package"]
         else:

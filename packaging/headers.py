@@ -17,7 +17,9 @@ reader: each BINARY reads numbers with musl's mended reader, linked in: it
      imports no function that reads a number (scanf and its kin, strto*,
      atof), from a DLL or a shared library; and the link that MAP records took
      the mended reader (an object built here, its record beside it naming
-     its patches) and no C library's floatscan.
+     its patches) and no archive member of a C library's reader: no
+     scanf, floatscan, intscan, shgetc or strto* of musl's libc.a, nor
+     MinGW-w64's own scanf.
 """
 
 import json
@@ -118,6 +120,10 @@ def pe(objdump, machine, version, binary):
 # The C library's readers of numbers, by name: scanf and its kin (the UCRT's
 # __stdio_common_vfscanf, glibc's __isoc99_scanf), strtod and its kin, atof.
 NUMBER_READER = re.compile(r"\w*(scanf|strto|wcsto|atof|atoi|atol)\w*")
+# An archive's members that read numbers: musl's libc.a has vfscanf.lo,
+# floatscan.lo, intscan.lo, shgetc.lo, strtod.lo, and MinGW-w64's libmingwex
+# lib64_libmingwex_a-mingw_vfscanf.o and the like.
+READER_MEMBER = re.compile(r"(scanf|floatscan|intscan|shgetc|strto|wcsto|atof)\w*\.\w+$")
 
 
 def imports(objdump, binary):
@@ -150,7 +156,7 @@ def reader(objdump, map_file, *binaries):
         members, objects = linkmap.read_file(map_file)
         mended = [o for o in objects if mended_object(o)]
         unmended = [f"{archive}({member})" for archive, names in members.items()
-                    for member in names if member.startswith("floatscan.")]
+                    for member in names if READER_MEMBER.search(member)]
         checks += [(f"the link takes the mended reader: {', '.join(mended) or 'none'}", mended),
                    (f"and no C library's: {', '.join(unmended) or 'none'}", not unmended)]
     for binary in binaries:

@@ -1,11 +1,11 @@
 #!/usr/bin/env python3
 """Writes a CycloneDX 1.6 SBOM of a binary: the program, and each component
 that its link took in (components.py), with a dependency on each. A
-component that the build made from Debian's source has a pedigree: its
-ancestor, Debian's source package at its version, and, where the build
-mended it (musl's number reader), each patch, whole, with the fault that it
-resolves; or, unpatched, the machine it was built for (Windows on ARM64's
-C runtime and compiler builtins).
+component that the build made from source has a pedigree: musl's number
+reader, its ancestor musl's release tarball (with its SHA-256), and each of
+triangle's patches to it, whole, with the fault that it resolves; Windows on
+ARM64's C runtime and compiler builtins, their ancestor Debian's source
+package at its version, and the machine they were built for.
 
 usage: sbom.py MAP OBJDUMP BINARY VERSION OUT
 
@@ -57,6 +57,21 @@ def patch(path):
 
 
 def pedigree(component):
+    if component.tarball:
+        return {
+            "ancestors": [{
+                "type": "library",
+                "name": component.upstream,
+                "version": component.version,
+                "purl": component.purl,
+                "description": f"{component.upstream}'s release tarball, {component.tarball}",
+                "hashes": [{"alg": "SHA-256", "content": component.tarball_sha256}],
+            }],
+            "patches": [patch(path) for path in component.patches],
+            "notes": f"{', '.join(component.built)} built from {component.upstream} {component.version}'s files "
+                     f"{', '.join(component.sources)}, as its release tarball has them, with these patches, "
+                     f"and with triangle's own {', '.join(component.ours)} (MIT) for standard input",
+        }
     return {
         "ancestors": [{
             "type": "library",
@@ -88,7 +103,8 @@ def sbom(found, binary, version):
             "purl": component.purl,
             "licenses": license_choice(components.spdx(component.license)),
             "properties": [
-                {"name": "debian:package", "value": f"{component.package.split(':')[0]} {component.version}"},
+                *([{"name": "debian:package", "value": f"{component.package.split(':')[0]} {component.version}"}]
+                  if component.package else []),
                 {"name": "triangle:linked-files", "value": ", ".join(component.files)},
                 *([{"name": "triangle:source-files", "value": ", ".join(component.sources)},
                    {"name": "triangle:own-files", "value": ", ".join(component.ours) + " (MIT)"}]

@@ -1,0 +1,137 @@
+#!/usr/bin/env python3
+"""musl's files that the number reader is built from, as one musl release has
+them, and the patches that mend them.
+
+usage: release.py check
+       release.py patched FOLDER
+       release.py update TARBALL
+
+musl/upstream holds, under musl's own paths, the files of musl's release
+that the reader's build reads (musl/reader --list, for every machine and
+kind of build), and musl's COPYRIGHT, each byte for byte as released.
+musl/upstream.json records the release, its tarball's name and SHA-256, and
+each file's SHA-256.
+
+check    the files are the record's, byte for byte, and there are no others.
+patched  FOLDER gets a copy of the files with musl/patches applied in order,
+         exactly (no fuzz); a patch that does not apply stops it, named.
+update   re-extracts the files from TARBALL, musl's release tarball
+         (musl-X.Y.Z.tar.gz, or Debian's musl_X.Y.Z.orig.tar.gz, the same
+         bytes), and rewrites the record. Check the tarball first: its signature, or its
+         SHA-256 against a signed index such as Debian's Sources.
+"""
+
+import hashlib
+import json
+import os
+import shutil
+import subprocess
+import sys
+import tarfile
+import tempfile
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+UPSTREAM = os.path.join(HERE, "upstream")
+RECORD = os.path.join(HERE, "upstream.json")
+PATCHES = os.path.join(HERE, "patches")
+
+# The builds whose files the update takes: musl's machine, musl/reader's
+# options and the compiler, for each machine and kind of long double that a
+# preset or the fuzzer builds the reader for.
+BUILDS = [
+    ("x86_64", [], "gcc"),
+    ("x86_64", ["--float", "arm"], "gcc"),  # memcheck's reader, long double as double
+    ("x86_64", ["--float", "aarch64", "--keep", "sscanf"], "gcc"),  # the fuzzer's, of 113 bits
+    ("aarch64", [], "aarch64-linux-gnu-gcc"),
+    ("aarch64", ["--float", "arm"], "aarch64-linux-gnu-gcc"),  # Windows on ARM64's, long double as double
+    ("arm", [], "arm-linux-gnueabihf-gcc"),
+    ("i386", [], "i686-linux-gnu-gcc"),
+]
+
+
+def sha256(path):
+    with open(path, "rb") as data:
+        return hashlib.sha256(data.read()).hexdigest()
+
+
+def tracked():
+    """The files under musl/upstream, by their paths in musl's tree."""
+    return sorted(os.path.relpath(os.path.join(folder, name), UPSTREAM)
+                  for folder, _, names in os.walk(UPSTREAM) for name in names)
+
+
+def check():
+    with open(RECORD, encoding="utf-8") as text:
+        record = json.load(text)
+    wanted, found = record["files"], tracked()
+    problems = [f"{path}: not in musl {record['release']}'s record" for path in found if path not in wanted]
+    problems += [f"{path}: missing" for path in wanted if path not in found]
+    problems += [f"{path}: not as musl {record['release']} has it (SHA-256 {sha256(os.path.join(UPSTREAM, path))}, "
+                 f"the record's {digest})"
+                 for path, digest in wanted.items() if path in found and sha256(os.path.join(UPSTREAM, path)) != digest]
+    for problem in problems:
+        print(f"FAIL musl/upstream/{problem}")
+    print(f"{'FAIL' if problems else 'ok  '} {len(wanted)} files of musl {record['release']} "
+          f"({record['tarball']}, SHA-256 {record['sha256']})")
+    return 1 if problems else 0
+
+
+def patched(folder):
+    with open(RECORD, encoding="utf-8") as text:
+        release = json.load(text)["release"]
+    shutil.rmtree(folder, ignore_errors=True)
+    shutil.copytree(UPSTREAM, folder)
+    for name in sorted(os.listdir(PATCHES)):
+        if not name.endswith(".patch"):
+            continue
+        applied = subprocess.run(
+            ["patch", "--forward", "--strip=1", "--fuzz=0", "--no-backup-if-mismatch", "--reject-file=-",
+             f"--directory={folder}", f"--input={os.path.join(PATCHES, name)}"],
+            capture_output=True, text=True, env={**os.environ, "LC_ALL": "C"})
+        if applied.returncode:
+            sys.exit(f"musl/release.py: musl/patches/{name} does not apply to musl {release}:\n"
+                     f"{applied.stdout}{applied.stderr}".rstrip())
+    print(f"musl {release}")
+    return 0
+
+
+def update(tarball):
+    with tempfile.TemporaryDirectory() as work:
+        with tarfile.open(tarball) as archive:
+            top = archive.getnames()[0].split("/", 1)[0]
+            if hasattr(tarfile, "data_filter"):  # Python 3.12, and the security updates of older ones
+                archive.extractall(work, filter="data")
+            else:
+                archive.extractall(work)
+        tree = os.path.join(work, top)
+        with open(os.path.join(tree, "VERSION"), encoding="utf-8") as text:
+            release = text.read().strip()
+        files = {"COPYRIGHT"}
+        for arch, options, compiler in BUILDS:
+            if not shutil.which(compiler):
+                sys.exit(f"musl/release.py: the list of files for {arch} needs {compiler} (HACKING.md's install lines)")
+            listed = subprocess.run([os.path.join(HERE, "reader"), *options, "--list", tree, arch,
+                                     os.path.join(work, "list.o"), compiler], capture_output=True, text=True, check=True)
+            files.update(listed.stdout.split())
+        shutil.rmtree(UPSTREAM, ignore_errors=True)
+        for path in sorted(files):
+            os.makedirs(os.path.dirname(os.path.join(UPSTREAM, path)), exist_ok=True)
+            shutil.copyfile(os.path.join(tree, path), os.path.join(UPSTREAM, path))
+    record = {"release": release, "tarball": f"musl-{release}.tar.gz",
+              "sha256": sha256(tarball), "files": {path: sha256(os.path.join(UPSTREAM, path)) for path in tracked()}}
+    with open(RECORD, "w", encoding="utf-8") as text:
+        text.write(json.dumps(record, indent=2) + "\n")
+    print(f"musl {release}: {len(record['files'])} files from {record['tarball']}, SHA-256 {record['sha256']}")
+    return 0
+
+
+def main(argv):
+    commands = {"check": (check, 0), "patched": (patched, 1), "update": (update, 1)}
+    if len(argv) < 2 or argv[1] not in commands or len(argv) - 2 != commands[argv[1]][1]:
+        sys.exit(__doc__.strip())
+    command, _ = commands[argv[1]]
+    return command(*argv[2:])
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
