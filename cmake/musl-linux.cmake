@@ -7,7 +7,8 @@
 # Each machine is one row of machines.json.
 #
 # musl's scanf reads numbers as the C standard says: correctly rounded (with
-# the mends of musl/, linked in by musl/reader.cmake), and an incomplete
+# the mends of musl/patches: musl/reader.cmake builds it from musl's files in
+# the tree and links it ahead of libc.a), and an incomplete
 # number such as "1e" or "0x1p" is no number. glibc did until 2.42
 # read the digits before it, and a static glibc binary would keep that reading
 # for good. musl also starts in a few thousand instructions, and reads a number
@@ -42,7 +43,8 @@ foreach(field gnu musl musl_arch debian rpm qemu flags libs)
     string(JSON ${field} GET "${machine}" ${field})
 endforeach()
 string(JSON pie GET "${machine}" pie)
-# For the packaging and the reader of numbers (musl/reader.cmake).
+# For the packaging and the reader of numbers (musl/reader.cmake), which
+# takes musl's headers of the machine from musl/upstream, not from here.
 set(TRIANGLE_MACHINE_MUSL_ARCH "${musl_arch}")
 set(TRIANGLE_MACHINE_DEBIAN "${debian}")
 set(TRIANGLE_MACHINE_RPM "${rpm}")
@@ -77,7 +79,7 @@ list(APPEND headers -isystem "/usr/include/${musl}")
 separate_arguments(flags UNIX_COMMAND "${flags}")
 set(CMAKE_CXX_COMPILER "${gnu_compiler}" ${flags} ${headers} "-specs=${CMAKE_CURRENT_LIST_DIR}/musl-linux.specs"
     "-B/usr/lib/${musl}/" "-L/usr/lib/${musl}" -nodefaultlibs)
-# The C compiler of the same machine, for musl's own source (musl/reader.cmake).
+# The C compiler of the same machine, for musl's scanf (musl/reader.cmake).
 find_program(TRIANGLE_MUSL_CC "${gnu}-gcc" NO_CACHE)
 if(pie)
     # Static and position-independent: no dynamic loader, musl's or glibc's.

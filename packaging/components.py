@@ -146,8 +146,8 @@ class Component:
     texts: dict = field(default_factory=dict)  # license name -> its text, for a DEP-5 License paragraph
     source_version: str = ""  # Debian's version of the source package
     built: list = field(default_factory=list)  # base names of the files built here from its source
-    patches: list = field(default_factory=list)  # paths of the patches those were built with
-    sources: list = field(default_factory=list)  # its source's files that those carry, where they are many
+    patches: list = field(default_factory=list)  # paths of the patches those were built with (the reader's)
+    sources: list = field(default_factory=list)  # the release's files that those carry
     ours: list = field(default_factory=list)  # triangle's own files built in with them
     tarball: str = ""  # a release's tarball, "musl-1.2.5.tar.gz", for a component built from one
     tarball_sha256: str = ""
@@ -189,10 +189,6 @@ class Component:
         built = ""
         if self.built:
             built = f"; {', '.join(self.built)} built from Debian's source of {self.source} {self.source_version}"
-            if self.patches:
-                built += f" with {len(self.patches)} patches of triangle's to {', '.join(self.mended)}"
-        if self.sources:
-            built += f": {', '.join(self.sources)}, with triangle's own {', '.join(self.ours)} under triangle's license"
         return f"Notice for {', '.join(self.files)} (from Debian's {self.package} {self.version}{built}), under {self.license}"
 
 
@@ -371,7 +367,7 @@ def components(files):
             package = owners.stdout.split(": ", 1)[0].split(", ")[0]  # "musl-dev:arm64: /usr/lib/..."
         version, source, source_version, architecture = output(
             "dpkg-query", "-W", "-f", "${Version} ${source:Package} ${source:Version} ${Architecture}", package).split()
-        if built and built["source"] != f"{source} {source_version}":
+        if built and built["source"] != f"{source} {source_version}":  # a toolchain's, built from Debian's source
             problems.append(f"{path} is built from {built['source']}, but {package} is from {source} {source_version}")
             continue
         upstream, make = next((known for pattern, known in SOURCES.items() if re.fullmatch(pattern, source)), ("", None))
@@ -386,9 +382,6 @@ def components(files):
         found[package].files.append(os.path.basename(path))
         if built:
             found[package].built.append(os.path.basename(path))
-            found[package].patches += [patch for patch in built["patches"] if patch not in found[package].patches]
-            found[package].sources += built.get("files", [])
-            found[package].ours += built.get("ours", [])
     return sorted(found.values(), key=lambda c: c.files[0]), problems
 
 

@@ -79,14 +79,9 @@ def pedigree(component):
             "version": component.upstream_version,
             "purl": component.source_purl,
         }],
-        **({"patches": [patch(path) for path in component.patches]} if component.patches else {}),
         "notes": f"{', '.join(component.built)} built from Debian's source of {component.source} "
-                 f"{component.source_version} "
-                 + ("with these patches, " if component.patches else "as Debian ships it, ")
-                 + (f"from its files {', '.join(component.sources)}, with triangle's own {', '.join(component.ours)} "
-                    "(MIT) for standard input" if component.sources
-                    else f"in place of the same in {component.package}" if component.patches
-                    else f"for a machine that Debian's {component.package} is not built for"),
+                 f"{component.source_version} as Debian ships it, for a machine that Debian's {component.package} "
+                 "is not built for",
     }
 
 

@@ -28,9 +28,10 @@ if(TRIANGLE_DOWNLOADS)
 endif()
 
 # The link took musl's mended reader (an object built here, with the record
-# of what it is built from beside it), and not the C library's own: not
-# libc.a's floatscan.lo on musl, and on Windows no reader of numbers from the
-# UCRT, neither linked in nor imported. The probe too, where it is built here.
+# of what it is built from beside it), and not the C library's own: no
+# archive member that reads numbers (libc.a's vfscanf.lo, floatscan.lo and
+# kin on musl, MinGW-w64's scanf), and no reader of numbers imported from
+# glibc or the UCRT. The probe too, where it is built here.
 if(TRIANGLE_MUSL_READER)
     set(map -)
     if(TRIANGLE_DOWNLOADS)
