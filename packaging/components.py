@@ -270,7 +270,7 @@ def musl_release(component):
     component.texts = {"MIT": text[start:text.index("-----", start)].strip()}
 
 
-def released(path, built):
+def released(built):
     """The component of a file built from a release's files (musl's reader)."""
     with open(built["release"], encoding="utf-8") as text:
         record = json.load(text)
@@ -350,7 +350,9 @@ def components(files):
     for path in files:
         built = built_from(path)
         if built and "release" in built:
-            component = found.setdefault(built["release"], released(path, built))
+            if built["release"] not in found:
+                found[built["release"]] = released(built)
+            component = found[built["release"]]
             component.files.append(os.path.basename(path))
             component.built.append(os.path.basename(path))
             component.patches += [patch for patch in built["patches"] if patch not in component.patches]
