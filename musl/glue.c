@@ -1,7 +1,7 @@
 // What musl's scanf needs from the rest of musl, where the C library is
 // another one (glibc, Windows' Universal CRT): standard input as a musl FILE,
 // and the few names that musl's reading code calls. Compiled with musl's
-// headers, beside musl's own files, by musl/reader; the object it all goes
+// headers, beside musl's own files, by musl/build-reader; the object it all goes
 // into keeps only scanf global (under the name that the program's call
 // reaches), so none of this meets the C library's own.
 //

@@ -1,16 +1,16 @@
 # The number reader of every build: musl's scanf, built from musl's own files
 # as its release has them (musl/upstream, with their record), with the
-# patches in musl/patches, which mend where it misrounds. musl/reader builds
+# patches in musl/patches, which mend where it misrounds. musl/build-reader builds
 # it whole, its reader and the libm functions that it calls, with
 # musl/glue.c for standard input, into one object whose only global name is
 # the one that the program's scanf reaches: scanf with musl's and MinGW's
 # headers, __isoc99_scanf or __isoc23_scanf with glibc's. Linked ahead of the
 # C library, it is the scanf that the link takes; nothing else of it meets
-# the C library's names. The musl-reader test of packaging/tests.cmake checks
+# the C library's names. The musl-reader test of downloads/packaging/tests.cmake checks
 # that no binary takes the C library's own reader.
 #
 # - On musl (the Linux downloads: the toolchain is musl-linux.cmake, which
-#   sets TRIANGLE_MUSL_CC and TRIANGLE_MACHINE_MUSL_ARCH), the compiler is the
+#   sets TRIANGLE_MUSL_CC), the compiler is the
 #   machine's GCC, with the stack protector, as Debian builds musl's libc.a,
 #   from which the rest of the C library comes.
 # - On any other C library (glibc, Windows' Universal CRT), it is the build's
@@ -25,15 +25,8 @@
 set(here "${CMAKE_CURRENT_LIST_DIR}")
 set(out "${PROJECT_BINARY_DIR}/musl")
 set(source "${out}/source")
-if(NOT TRIANGLE_MUSL_CC)
-    # The machine's musl name, from its row in machines.json.
-    file(READ "${PROJECT_SOURCE_DIR}/cmake/machines.json" machines)
-    string(JSON machine ERROR_VARIABLE unknown GET "${machines}" "${CMAKE_SYSTEM_PROCESSOR}")
-    if(unknown)
-        message(FATAL_ERROR "No musl reader for ${CMAKE_SYSTEM_PROCESSOR}: it is not a row of cmake/machines.json")
-    endif()
-    string(JSON TRIANGLE_MACHINE_MUSL_ARCH GET "${machine}" musl_arch)
-endif()
+# The machine's row, as the toolchain file has read it, or the host's.
+include("${PROJECT_SOURCE_DIR}/downloads/machine.cmake")
 set(arch "${TRIANGLE_MACHINE_MUSL_ARCH}")
 
 # musl's files with the patches applied, in the build folder: a patch that
@@ -84,6 +77,9 @@ set(options --keep scanf)
 if(NOT name STREQUAL "scanf")
     set(options --keep scanf=${name})
 endif()
+if(TRIANGLE_MACHINE_FLOAT)
+    list(APPEND options --float ${TRIANGLE_MACHINE_FLOAT})
+endif()
 
 set(TRIANGLE_READER_LONG_DOUBLE "" CACHE STRING
     "The reader's long double: empty for the machine's, or double (for valgrind)")
@@ -97,9 +93,9 @@ endif()
 set(TRIANGLE_MUSL_READER "${out}/reader.o")
 add_custom_command(
     OUTPUT "${TRIANGLE_MUSL_READER}" "${TRIANGLE_MUSL_READER}.json"
-    COMMAND "${here}/reader" ${options} --record "${source}" "${arch}" "${TRIANGLE_MUSL_READER}"
+    COMMAND "${here}/build-reader" ${options} --record "${source}" "${arch}" "${TRIANGLE_MUSL_READER}"
             ${compiler} ${instrumentation}
-    DEPENDS "${here}/reader" "${here}/glue.c" "${here}/upstream.json" ${patches} ${released}
+    DEPENDS "${here}/build-reader" "${here}/glue.c" "${here}/upstream.json" ${patches} ${released}
     COMMENT "Compiling ${release}'s scanf and number reader, mended"
     VERBATIM
 )

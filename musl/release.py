@@ -7,18 +7,30 @@ usage: release.py check
        release.py update TARBALL
 
 musl/upstream holds, under musl's own paths, the files of musl's release
-that the reader's build reads (musl/reader --list, for every machine and
-kind of build), and musl's COPYRIGHT, each byte for byte as released.
-musl/upstream.json records the release, its tarball's name and SHA-256, and
-each file's SHA-256.
+that the reader's build reads (musl/build-reader --list, for every machine of
+downloads/machines.json and kind of build), and musl's COPYRIGHT, each byte
+for byte as released. musl/upstream.json records the release, its tarball's
+name and SHA-256, and each file's SHA-256.
 
-check    the files are the record's, byte for byte, and there are no others.
+check    the files are the record's, byte for byte, and there are no others
+         (the musl-files test).
 patched  FOLDER gets a copy of the files with musl/patches applied in order,
-         exactly (no fuzz); a patch that does not apply stops it, named.
+         exactly (no fuzz); a patch that does not apply stops it, named
+         (musl/reader.cmake, at configure).
 update   re-extracts the files from TARBALL, musl's release tarball
          (musl-X.Y.Z.tar.gz, or Debian's musl_X.Y.Z.orig.tar.gz, the same
-         bytes), and rewrites the record. Check the tarball first: its signature, or its
-         SHA-256 against a signed index such as Debian's Sources.
+         bytes), and rewrites the record. It needs the cross compilers of
+         HACKING.md's install lines. Check the tarball first: its signature,
+         or its SHA-256 against a signed index such as Debian's Sources.
+
+Where the files come from: musl 1.2.5's tarball is Debian 13's
+musl_1.2.5.orig.tar.gz, fetched once by hand with apt-get source in a
+trixie root (apt checked it against Debian's signed Sources index), SHA-256
+a9a118bbe84d8764da0ea0d28b3ab3fae8477fc7e4085d90102b8596fc7c75e4, as the
+signed .dsc has it. gpgv, with musl's signing key from Debian's
+debian/upstream/signing-key.asc, said of its signature: Good signature from
+"musl libc <musl@libc.org>", made 2024-03-01. The reader's six files, and
+stdio_impl.h, are byte for byte those of Debian's musl 1.2.3-1 tree.
 """
 
 import hashlib
@@ -35,18 +47,23 @@ UPSTREAM = os.path.join(HERE, "upstream")
 RECORD = os.path.join(HERE, "upstream.json")
 PATCHES = os.path.join(HERE, "patches")
 
-# The builds whose files the update takes: musl's machine, musl/reader's
-# options and the compiler, for each machine and kind of long double that a
-# preset or the fuzzer builds the reader for.
-BUILDS = [
-    ("x86_64", [], "gcc"),
-    ("x86_64", ["--float", "arm"], "gcc"),  # memcheck's reader, long double as double
-    ("x86_64", ["--float", "aarch64", "--keep", "sscanf"], "gcc"),  # the fuzzer's, of 113 bits
-    ("aarch64", [], "aarch64-linux-gnu-gcc"),
-    ("aarch64", ["--float", "arm"], "aarch64-linux-gnu-gcc"),  # Windows on ARM64's, long double as double
-    ("arm", [], "arm-linux-gnueabihf-gcc"),
-    ("i386", [], "i686-linux-gnu-gcc"),
-]
+MACHINES = os.path.join(HERE, "..", "downloads", "machines.json")
+
+
+def builds():
+    """The builds whose files the update takes, as (musl's machine,
+    musl/build-reader's options, the compiler): each machine of the table,
+    with its row's float limits, by Debian's GCC for its musl machine; and on
+    this machine, the memcheck build's reader, whose long double is a double,
+    and the fuzzer's, of 113 bits, with sscanf."""
+    with open(MACHINES, encoding="utf-8") as text:
+        rows = json.load(text).values()
+    compilers = {row["musl_arch"]: f"{row['gnu']}-gcc" for row in rows if "gnu" in row}
+    found = [(row["musl_arch"], ["--float", row["float"]] if "float" in row else [], compilers[row["musl_arch"]])
+             for row in rows]
+    host = next(row["musl_arch"] for row in rows if row.get("gnu", "").startswith(os.uname().machine + "-"))
+    found += [(host, ["--float", "arm"], "gcc"), (host, ["--float", "aarch64", "--keep", "sscanf"], "gcc")]
+    return found
 
 
 def sha256(path):
@@ -107,7 +124,7 @@ def update(tarball):
         with open(os.path.join(tree, "VERSION"), encoding="utf-8") as text:
             release = text.read().strip()
         files = {"COPYRIGHT"}
-        for arch, options, compiler in BUILDS:
+        for arch, options, compiler in builds():
             if not shutil.which(compiler):
                 sys.exit(f"musl/release.py: the list of files for {arch} needs {compiler} (HACKING.md's install lines)")
             listed = subprocess.run([os.path.join(HERE, "reader"), *options, "--list", tree, arch,

@@ -40,7 +40,7 @@ FOUND = [
     "-2.470328229206232721e-324", "-7.41098468761869816264853189302332058548e-324", "-0x1p-1075",
     # Everywhere: subnormals of 31 bits from hexadecimal misrounded, either way.
     "0x3.cc9b3d5b94bp-1045", "0x9.5a88d420c2e3p-1047", "-0x3.cc9b3d5b94bp-1045",
-    # The same three, as tools/fuzz found them with the mends left out.
+    # The same three, as fuzz/run found them with the mends left out.
     "0X1144444444444711444444", "-0X1P-1080", "-0x0000000000001p-1075", "-0x4.d61ce42f91fffffp-1046",
     "0X55555555555P-1086",
     # Everywhere: where the digits ran out at the last limb of the reader's

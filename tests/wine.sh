@@ -23,7 +23,7 @@
 # could take for a template.
 #
 # WINE is the Wine that runs the program: the host's wine, or another, such
-# as arm64 Wine's script under qemu-aarch64 (cmake/mingw-w64-aarch64), whose
+# as arm64 Wine's script under qemu-aarch64 (downloads/windows-arm64/make), whose
 # template is then wine-prefix-FOLDER after WINE's folder, and whose server
 # WINESERVER names.
 export WINEDEBUG=-all

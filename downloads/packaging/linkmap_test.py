@@ -14,6 +14,7 @@ import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import linkmap  # noqa: E402  (beside this file)
+from report import report  # noqa: E402
 
 MUSL = "/usr/lib/x86_64-linux-musl"
 GCC14 = "/usr/lib/gcc/x86_64-linux-gnu/14"
@@ -225,7 +226,7 @@ def lld_cases(scratch):
 
 
 def main():
-    failed = 0
+    checks = []
     scratch = tempfile.mkdtemp()
     for folder, names in LLD_FILES.items():
         os.makedirs(os.path.join(scratch, folder))
@@ -240,12 +241,9 @@ def main():
             holds = isinstance(got, str) and got.startswith(expected)
         else:
             holds = got == expected
-        print(f"{'ok  ' if holds else 'FAIL'} {name}")
-        if not holds:
-            print(f"  expected: {expected!r}\n  got:      {got!r}")
-        failed += not holds
+        checks.append((name if holds else f"{name}\n  expected: {expected!r}\n  got:      {got!r}", holds))
     shutil.rmtree(scratch)
-    return 1 if failed else 0
+    return report(checks)
 
 
 if __name__ == "__main__":

@@ -1,18 +1,18 @@
 #!/usr/bin/env python3
-"""The schema check of check_sbom.py must pass an SBOM as sbom.py writes it
-and reject each malformed one in the table: a validator that lets these
-through would let a broken SBOM ship. Run by tools/test-unpacked."""
+"""The schema check of sbom.py must pass an SBOM as sbom.py writes it and
+reject each malformed one in the table: a validator that lets these through
+would let a broken SBOM ship. Run by downloads/test-unpacked."""
 
 import glob
 import json
 import os
 import sys
 
-import check_sbom
 import components
 import sbom
+from report import report
 
-PATCHES = sorted(glob.glob(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "musl", "patches", "*.patch")))
+PATCHES = sorted(glob.glob(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "musl", "patches", "*.patch")))
 READER = components.Component("", "1.2.5", "musl", "/dev/null", "musl", "", ["reader.o"], "MIT", source_version="1.2.5",
                               built=["reader.o"], patches=PATCHES, sources=["src/internal/floatscan.c"],
                               ours=["musl/glue.c"], tarball="musl-1.2.5.tar.gz", tarball_sha256="0" * 64)
@@ -62,17 +62,14 @@ MALFORMED = [
 
 
 def main():
-    failed = 0
-    errors = check_sbom.schema_errors(written())
-    print(f"{'ok  ' if not errors else 'FAIL'} an SBOM as sbom.py writes it passes", *errors, sep="\n       ")
-    failed += bool(errors)
+    errors = sbom.schema_errors(written())
+    checks = [("an SBOM as sbom.py writes it passes" + "".join(f"\n       {error}" for error in errors), not errors)]
     for what, change in MALFORMED:
         document = written()
         change(document)
-        errors = check_sbom.schema_errors(document)
-        print(f"{'ok  ' if errors else 'FAIL'} rejected: {what}{': ' + errors[0] if errors else ''}")
-        failed += not errors
-    return 1 if failed else 0
+        errors = sbom.schema_errors(document)
+        checks.append((f"rejected: {what}{': ' + errors[0] if errors else ''}", bool(errors)))
+    return report(checks)
 
 
 if __name__ == "__main__":

@@ -25,7 +25,7 @@ package that built it:
   default.
 
 A file built here has beside it FILE.json, its record:
-- musl's number reader (musl/reader): the record of the musl release whose
+- musl's number reader (musl/build-reader): the record of the musl release whose
   files it is built from (musl/upstream.json: the release, its tarball's
   name and SHA-256), the patches of musl/patches, the files of musl's that
   it carries and triangle's own that went in with them. It is a component

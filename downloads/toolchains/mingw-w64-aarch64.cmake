@@ -1,17 +1,17 @@
 # Cross-compiles for Windows on ARM64 with Debian's clang and lld (Debian:
 # clang-14, lld-14, llvm-14), and runs the tests under Debian's arm64 Wine
 # under qemu-aarch64 (Debian: qemu-user). Debian ships no C runtime for
-# aarch64-w64-mingw32: cmake/mingw-w64-aarch64 builds MinGW-w64's, with the
+# aarch64-w64-mingw32: downloads/windows-arm64/make builds MinGW-w64's, with the
 # Universal CRT as default, and compiler-rt's builtins, from Debian's sources
 # of the installed mingw-w64 and clang, once, into ~/.cache/triangle, and
 # lays the arm64 Wine there beside the host's. It says what is missing when
 # it cannot, and the configure stops there.
 #
 # The machine is ARM64, as Windows names it: the zip is
-# triangle-VERSION-windows-arm64.zip, and the row of cmake/machines.json
+# triangle-VERSION-windows-arm64.zip, and the row of downloads/machines.json
 # gives musl's and Debian's names of it for the mended reader (musl's scanf,
 # built for this target as on x64). clang's long double here is a double, as
-# on 32-bit ARM, whose float limits musl/reader then takes.
+# on 32-bit ARM, whose float limits musl/build-reader then takes.
 
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR ARM64)
@@ -27,7 +27,7 @@ foreach(part IN LISTS parts)
     execute_process(COMMAND "${CMAKE_CURRENT_LIST_DIR}/mingw-w64-aarch64" ${part} ${llvm}
                     OUTPUT_VARIABLE ${part} OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE failed)
     if(failed)
-        message(FATAL_ERROR "No ${part} for Windows on ARM64: cmake/mingw-w64-aarch64 says why, above")
+        message(FATAL_ERROR "No ${part} for Windows on ARM64: downloads/windows-arm64/make says why, above")
     endif()
 endforeach()
 

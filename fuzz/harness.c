@@ -1,4 +1,4 @@
-// A differential fuzz of triangle's read (tools/fuzz builds and runs it).
+// A differential fuzz of triangle's read (fuzz/run builds and runs it).
 //
 // Each input, up to its first NUL byte, is read twice: by musl's scanf with
 // triangle's format, "%lf%*c%lf%*c%lf", built from the source the Linux
@@ -29,14 +29,14 @@
 #include <unistd.h> // read(), in the fuzz loop
 
 #ifndef __AFL_FUZZ_TESTCASE_LEN
-#error "built by afl-clang-fast: tools/fuzz builds it"
+#error "built by afl-clang-fast: fuzz/run builds it"
 #endif
 
-// musl's scanf of a string, as musl/reader builds it: its other names are
+// musl's scanf of a string, as musl/build-reader builds it: its other names are
 // local to its object, musl/glue.c's among them.
 int musl_sscanf(const char *text, const char *format, ...);
 
-// The kind of long double that tools/fuzz builds this for, which musl/reader
+// The kind of long double that fuzz/run builds this for, which musl/build-reader
 // checks is the one of musl's float limits that the reader is built with.
 _Static_assert(LDBL_MANT_DIG == LONG_DOUBLE_BITS, "the long double of this kind");
 

@@ -1,16 +1,17 @@
 #!/usr/bin/env python3
 """Checks what the headers of a release binary must hold, and prints it.
 
-usage: headers.py elf READELF MACHINE BINARY
-       headers.py pe OBJDUMP MACHINE VERSION BINARY
+usage: headers.py elf READELF ROW BINARY
+       headers.py pe OBJDUMP ROW VERSION BINARY
        headers.py reader OBJDUMP MAP|- BINARY...
 
-elf: the Linux binary is for MACHINE (a row of cmake/machines.json: its
-     ELF class and machine), needs no shared library and is hardened: a
+ROW is the machine's row of downloads/machines.json, as JSON.
+elf: the Linux binary is for the row's machine (its ELF class and
+     machine), needs no shared library and is hardened: a
      stack that cannot run code, stack protectors, and position-independent
      with full RELRO; or where the row says no PIE (armv7), static without
      PIE, with RELRO, and hard-float.
-pe:  the Windows exe is for MACHINE (its row's PE machine), imports only
+pe:  the Windows exe is for the row's PE machine, imports only
      Windows' kernel and the Universal CRT, keeps ASLR and DEP, and carries
      its version and copyright (read with python3-pefile).
 reader: each BINARY reads numbers with musl's mended reader, linked in: it
@@ -28,6 +29,8 @@ import re
 import subprocess
 import sys
 
+from report import report, usage
+
 
 # Tools' words are read in the C locale: readelf, objdump and dpkg translate
 # theirs into the builder's language.
@@ -38,20 +41,14 @@ def output(*command):
     return subprocess.run(command, capture_output=True, text=True, check=True, env=C_LOCALE).stdout
 
 
-# Each machine's class and machine as readelf -h names them, and whether it
-# is static-pie, from the one table of the machines.
-with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "cmake", "machines.json"), encoding="utf-8") as table:
-    MACHINES = json.load(table)
-
-
-def elf(readelf, machine, binary):
+def elf(readelf, row, binary):
     headers = output(readelf, "-hlWd", binary)
     switches = output(readelf, "-p", ".GCC.command.line", binary)
     stack = re.search(r"GNU_STACK(?:\s+\S+){5}\s+(\S+)", headers)
-    row = MACHINES.get(machine, {"elf_class": "", "elf_machine": machine, "pie": True})
+    row = json.loads(row)
     elf_class, name = row["elf_class"], row["elf_machine"]
     checks = [
-        (f"{elf_class} for {machine}", re.search(rf"Class:\s+{elf_class}$", headers, re.M)
+        (f"{elf_class} for {name}", re.search(rf"Class:\s+{elf_class}$", headers, re.M)
          and re.search(rf"Machine:\s+{name}$", headers, re.M)),
         ("no program interpreter (static)", "INTERP" not in headers),
         ("no shared library needed", "(NEEDED)" not in headers),
@@ -98,13 +95,13 @@ def version_resource(binary):
             dotted(fixed.ProductVersionMS, fixed.ProductVersionLS), strings)
 
 
-def pe(objdump, machine, version, binary):
+def pe(objdump, row, version, binary):
     headers = output(objdump, "-p", binary)
     dlls = re.findall(r"DLL Name: (\S+)", headers)
     print("imports:", ", ".join(dlls) or "none")
     characteristics = headers.split("DllCharacteristics", 1)[-1].split("SizeOfStackReserve", 1)[0]
     pe_machine, file_version, product_version, strings = version_resource(binary)
-    wanted = MACHINES.get(machine, {}).get("pe_machine", machine)
+    wanted = json.loads(row)["pe_machine"]
     return [
         (f"machine {wanted}: {pe_machine}", pe_machine == wanted),
         ("imports only the kernel and the Universal CRT", dlls and all(SYSTEM_DLL.fullmatch(dll) for dll in dlls)),
@@ -150,7 +147,6 @@ def mended_object(path):
 def reader(objdump, map_file, *binaries):
     checks = []
     if map_file != "-":
-        sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
         import linkmap  # pylint: disable=import-outside-toplevel
 
         members, objects = linkmap.read_file(map_file)
@@ -166,15 +162,8 @@ def reader(objdump, map_file, *binaries):
 
 
 def main(argv):
-    checks = {"elf": (elf, (3,)), "pe": (pe, (4,)), "reader": (reader, range(3, 10))}
-    if len(argv) < 2 or argv[1] not in checks or len(argv) - 2 not in checks[argv[1]][1]:
-        sys.exit(__doc__.strip())
-    check, _ = checks[argv[1]]
-    failed = 0
-    for what, holds in check(*argv[2:]):
-        print(f"{'ok  ' if holds else 'FAIL'} {what}")
-        failed += not holds
-    return 1 if failed else 0
+    check, arguments = usage(__doc__, argv, {"elf": (elf, 3), "pe": (pe, 4), "reader": (reader, range(3, 10))})
+    return report(check(*arguments))
 
 
 if __name__ == "__main__":

@@ -6,7 +6,7 @@
 # make an install; "archive" adds the README, the license and the notices at
 # the top of an archive. The Debian and RPM packages have the compressed
 # manual page ("compressed-manual") and, in the places their systems keep
-# them, the rest: "debian" and "rpm". packaging/cpack.cmake chooses the
+# them, the rest: "debian" and "rpm". cpack.cmake chooses the
 # components of each generator.
 
 include(GNUInstallDirs)
@@ -14,7 +14,7 @@ if(WIN32)
     install(TARGETS triangle RUNTIME DESTINATION .)
 else()
     install(TARGETS triangle RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
-    configure_file(man/triangle.1.in triangle.1 @ONLY)
+    configure_file("${PROJECT_SOURCE_DIR}/man/triangle.1.in" triangle.1 @ONLY)
     install(FILES "${PROJECT_BINARY_DIR}/triangle.1" DESTINATION "${CMAKE_INSTALL_MANDIR}/man1" COMPONENT manual)
 endif()
 # Windows opens a .txt file with a double click.
@@ -22,19 +22,20 @@ set(text_suffix "")
 if(WIN32)
     set(text_suffix .txt)
 endif()
-install(FILES README.md DESTINATION . COMPONENT archive EXCLUDE_FROM_ALL)
-install(FILES LICENSE DESTINATION . RENAME "LICENSE${text_suffix}" COMPONENT archive EXCLUDE_FROM_ALL)
+install(FILES "${PROJECT_SOURCE_DIR}/README.md" DESTINATION . COMPONENT archive EXCLUDE_FROM_ALL)
+install(FILES "${PROJECT_SOURCE_DIR}/LICENSE" DESTINATION . RENAME "LICENSE${text_suffix}" COMPONENT archive EXCLUDE_FROM_ALL)
 
 option(TRIANGLE_DOWNLOADS "Package the release downloads, each with the notices of what the link takes in and an SBOM beside it; on Linux, Debian and RPM packages too. Needs Debian's dpkg, and rpmbuild on Linux" OFF)
 set(TRIANGLE_MAINTAINER "The triangle authors <triangle@example.org>" CACHE STRING
     "Who maintains the Debian package, as its Maintainer field and changelog name them")
 if(TRIANGLE_DOWNLOADS)
     # The linker's map names each archive member and object that went in;
-    # packaging/notices.py finds the Debian package of each and writes what
-    # its license asks for.
-    # packaging/ reads Debian's copyright files with python3-debian: the
-    # Python here is the first python3 on the PATH that has it, which may not
-    # be the first python3 there.
+    # notices.py finds the Debian package of each and writes what its
+    # license asks for.
+    # The notices read Debian's copyright files with python3-debian.
+    # find_package(Python3) takes the first python3 on the PATH, which may
+    # lack it (pyenv's, a virtualenv's): the first that can import it is
+    # taken, and find_package(Python3) is handed that one.
     function(triangle_has_python3_debian result candidate)
         execute_process(COMMAND "${candidate}" -c "import debian.copyright" RESULT_VARIABLE failed
                         OUTPUT_QUIET ERROR_QUIET)
@@ -44,17 +45,9 @@ if(TRIANGLE_DOWNLOADS)
     endfunction()
     find_program(Python3_EXECUTABLE NAMES python3 VALIDATOR triangle_has_python3_debian
                  DOC "Python 3 with python3-debian, for the notices and the SBOMs")
-    set(python_debian "no python3 on the PATH has it")
-    if(Python3_EXECUTABLE)
-        set(python_debian TRUE)
-        triangle_has_python3_debian(python_debian "${Python3_EXECUTABLE}")
-        if(NOT python_debian)
-            set(python_debian "${Python3_EXECUTABLE} has not")
-        endif()
-    endif()
-    if(NOT python_debian STREQUAL TRUE)
+    if(NOT Python3_EXECUTABLE)
         message(FATAL_ERROR "The downloads' notices are read from Debian's copyright files with python3-debian, "
-                            "and ${python_debian}; on Debian and Ubuntu: apt-get install python3-debian")
+                            "and no python3 on the PATH has it; on Debian and Ubuntu: apt-get install python3-debian")
     endif()
     find_package(Python3 3.8 REQUIRED COMPONENTS Interpreter)
     set(TRIANGLE_LINK_MAP "${PROJECT_BINARY_DIR}/triangle.map" CACHE FILEPATH
@@ -78,10 +71,10 @@ if(TRIANGLE_DOWNLOADS)
     set_property(TARGET triangle PROPERTY CXX_LINKER_LAUNCHER env LC_ALL=C)
     set(here "${CMAKE_CURRENT_LIST_DIR}")
     set(made "${PROJECT_BINARY_DIR}/package")
-    set(record_of_the_link "${here}/components.py" "${here}/linkmap.py")
+    set(record_of_the_link "${here}/components.py" "${here}/linkmap.py" "${here}/report.py")
     add_custom_command(
         OUTPUT "${made}/NOTICES" "${made}/copyright" "${made}/license.spdx"
-        COMMAND "${Python3_EXECUTABLE}" -B "${here}/notices.py" "${TRIANGLE_LINK_MAP}" "${CMAKE_OBJDUMP}"
+        COMMAND "${Python3_EXECUTABLE}" -B "${here}/notices.py" write "${TRIANGLE_LINK_MAP}" "${CMAKE_OBJDUMP}"
                 "${PROJECT_SOURCE_DIR}/LICENSE" "${TRIANGLE_MAINTAINER}" "${made}"
         DEPENDS triangle "${here}/notices.py" ${record_of_the_link} LICENSE
         COMMENT "Writing the notices of what triangle links in"
@@ -146,8 +139,7 @@ set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
 # The Debian package: static, so it depends on nothing.
-# The architectures' names are the machine's row in cmake/machines.json, which
-# the toolchain read.
+# The architectures' names are the machine's row of downloads/machines.json.
 set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE "${TRIANGLE_MACHINE_DEBIAN}")
 set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

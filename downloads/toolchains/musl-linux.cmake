@@ -1,18 +1,13 @@
-# Builds a static Linux binary on musl (Debian: musl-tools), for this machine
-# or, with CMAKE_SYSTEM_PROCESSOR set to another, for that one, run there under
-# qemu-user: aarch64 (g++-aarch64-linux-gnu and musl-dev:arm64), armv7
-# (g++-arm-linux-gnueabihf and musl-dev:armhf, 32-bit ARM with hardware
-# floating point, as Debian's armhf port) or i686 (g++-i686-linux-gnu and
-# musl-dev:i386, 32-bit x86 with SSE2 arithmetic, which the program needs).
-# Each machine is one row of machines.json.
+# Builds a static Linux binary on musl, for this machine or, with
+# CMAKE_SYSTEM_PROCESSOR set to another, for that one, run there under
+# qemu-user. Each machine is a row of downloads/machines.json
+# (downloads/machine.cmake reads it): its compiler is Debian's GCC for the
+# machine, g++-GNU, with musl-dev:DEBIAN (musl-tools on this machine).
 #
-# musl's scanf reads numbers as the C standard says: correctly rounded (with
-# the mends of musl/patches: musl/reader.cmake builds it from musl's files in
-# the tree and links it ahead of libc.a), and an incomplete
-# number such as "1e" or "0x1p" is no number. glibc did until 2.42
-# read the digits before it, and a static glibc binary would keep that reading
-# for good. musl also starts in a few thousand instructions, and reads a number
-# of any length in constant memory.
+# musl's scanf reads numbers as the C standard says, with the mends of
+# musl/patches (musl/reader.cmake builds it from musl's files in the tree and
+# links it ahead of libc.a). musl also starts in a few thousand instructions,
+# and reads a number of any length in constant memory.
 #
 # The compiler is the system's GCC for the machine, with musl in place of
 # glibc:
@@ -29,25 +24,14 @@ set(CMAKE_SYSTEM_NAME Linux)
 if(NOT CMAKE_SYSTEM_PROCESSOR)
     set(CMAKE_SYSTEM_PROCESSOR "${CMAKE_HOST_SYSTEM_PROCESSOR}")
 endif()
-# Each machine's names are one row of machines.json: GNU's (the compiler),
-# musl's folder and its source's arch/ folder, Debian's and RPM's
-# architectures, qemu-user's program, readelf's class and machine, whether
-# the binary is static-pie, and the switches and libraries that the machine
-# adds to every compile and link.
-file(READ "${CMAKE_CURRENT_LIST_DIR}/machines.json" machines)
-string(JSON machine ERROR_VARIABLE unknown GET "${machines}" "${CMAKE_SYSTEM_PROCESSOR}")
-if(unknown)
-    message(FATAL_ERROR "No musl build for ${CMAKE_SYSTEM_PROCESSOR}: it is not a row of cmake/machines.json")
+include("${CMAKE_CURRENT_LIST_DIR}/../machine.cmake")
+if(NOT TRIANGLE_MACHINE_GNU)
+    message(FATAL_ERROR "No Linux build for ${CMAKE_SYSTEM_PROCESSOR}: its row of downloads/machines.json names no compiler")
 endif()
-foreach(field gnu musl musl_arch debian rpm qemu flags libs)
-    string(JSON ${field} GET "${machine}" ${field})
+foreach(field gnu musl debian qemu flags libs pie)
+    string(TOUPPER "${field}" name)
+    set(${field} "${TRIANGLE_MACHINE_${name}}")
 endforeach()
-string(JSON pie GET "${machine}" pie)
-# For the packaging and the reader of numbers (musl/reader.cmake), which
-# takes musl's headers of the machine from musl/upstream, not from here.
-set(TRIANGLE_MACHINE_MUSL_ARCH "${musl_arch}")
-set(TRIANGLE_MACHINE_DEBIAN "${debian}")
-set(TRIANGLE_MACHINE_RPM "${rpm}")
 
 # Debian's names for what this needs.
 if(CMAKE_SYSTEM_PROCESSOR STREQUAL CMAKE_HOST_SYSTEM_PROCESSOR)

@@ -75,7 +75,7 @@ foreach(package IN LISTS CPACK_PACKAGE_FILES)
         message(FATAL_ERROR "after-cpack: not one binary in ${CPACK_TEMPORARY_DIRECTORY}: ${binary}")
     endif()
     cmake_path(GET package FILENAME name)
-    execute_process(COMMAND "${CPACK_TRIANGLE_PYTHON}" -B "${CMAKE_CURRENT_LIST_DIR}/sbom.py" "${CPACK_TRIANGLE_LINK_MAP}"
+    execute_process(COMMAND "${CPACK_TRIANGLE_PYTHON}" -B "${CMAKE_CURRENT_LIST_DIR}/sbom.py" write "${CPACK_TRIANGLE_LINK_MAP}"
                             "${CPACK_TRIANGLE_OBJDUMP}" "${binary}" "${CPACK_PACKAGE_VERSION}"
                             "${CPACK_PACKAGE_DIRECTORY}/${name}.cdx.json"
                     COMMAND_ERROR_IS_FATAL ANY)

@@ -7,10 +7,10 @@ add_test(NAME link-map COMMAND ${python} "${CMAKE_CURRENT_LIST_DIR}/linkmap_test
 # The release binaries' headers.
 set(headers ${python} "${CMAKE_CURRENT_LIST_DIR}/headers.py")
 if(TRIANGLE_HARDENED)
-    add_test(NAME linux-headers COMMAND ${headers} elf "${CMAKE_READELF}" "${CMAKE_SYSTEM_PROCESSOR}" ${binary})
+    add_test(NAME linux-headers COMMAND ${headers} elf "${CMAKE_READELF}" "${TRIANGLE_MACHINE_ROW}" ${binary})
 endif()
 if(MINGW)
-    add_test(NAME windows-headers COMMAND ${headers} pe "${CMAKE_OBJDUMP}" "${CMAKE_SYSTEM_PROCESSOR}" "${PROJECT_VERSION}" ${binary})
+    add_test(NAME windows-headers COMMAND ${headers} pe "${CMAKE_OBJDUMP}" "${TRIANGLE_MACHINE_ROW}" "${PROJECT_VERSION}" ${binary})
 endif()
 
 # Each component that the link took code from has its notice: in the files
@@ -23,7 +23,7 @@ if(TRIANGLE_DOWNLOADS)
         cmake_path(GET TRIANGLE_TEST_PROGRAM PARENT_PATH download)
         cmake_path(GET download PARENT_PATH download)
     endif()
-    add_test(NAME notices COMMAND ${python} "${CMAKE_CURRENT_LIST_DIR}/check_notices.py"
+    add_test(NAME notices COMMAND ${python} "${CMAKE_CURRENT_LIST_DIR}/notices.py" check
              "${TRIANGLE_LINK_MAP}" "${CMAKE_OBJDUMP}" "${PROJECT_SOURCE_DIR}/LICENSE" "${download}")
 endif()
 
