@@ -10,7 +10,13 @@
 #      (as Wine's own did under load), and whose next is Wine's own, begins
 #      the making again, says so, and makes the template and the prefix;
 #      PROGRAM answers 60 60 60, and after wine.sh stop no link in the
-#      template or the prefix leads out of SCRATCH.
+#      template or the prefix leads out of SCRATCH;
+#   3. with a made-up Wine and server, whose wineboot sleeps, and a bound of
+#      2 seconds: a boot that hangs each time fails after two new tries,
+#      printing what the prefix's Wine processes were doing each time, and
+#      leaves no template, no prefix and no process; one that hangs once, as
+#      the template is made or as the copied prefix starts, is ended, said,
+#      and begun again, and the start succeeds.
 set -u
 wine_sh=$1 scratch=$(realpath -m "$2") wine=$3
 shift 3
@@ -18,6 +24,41 @@ fail() {
     echo "FAIL $1"
     exit 1
 }
+
+# Made-up hangs: a Wine whose wineboot (with -i, or without) sleeps, each
+# time or only the first; otherwise it makes the prefix's folder and ends.
+mkdir -p "$scratch/made-up"
+printf '#!/bin/sh\nexit 0\n' >"$scratch/made-up/wineserver"
+hanging() { # NAME WHEN ONCE: a made-up wine that sleeps on "wineboot WHEN", each time or ONCE
+    mkdir -p "$scratch/made-up/$1"
+    printf '#!/bin/sh\nif [ "$1 ${2:-}" = "wineboot %s" ] && { [ -z "%s" ] || mkdir "%s/made-up/%s/done" 2>/dev/null; }; then exec sleep 600; fi\nmkdir -p "$WINEPREFIX"\n' \
+        "$2" "$3" "$scratch" "$1" >"$scratch/made-up/$1/wine"
+    chmod +x "$scratch/made-up/$1/wine" "$scratch/made-up/wineserver"
+}
+hanging always -i ""
+hanging template-once -i once
+hanging start-once "" once
+export XDG_CACHE_HOME="$scratch/made-up/cache" WINEPREFIX="$scratch/made-up/prefix" WINE_BOOT_SECONDS=2 \
+    WINESERVER="$scratch/made-up/wineserver"
+templates=$XDG_CACHE_HOME/triangle
+sh "$wine_sh" start "$scratch/made-up/always/wine" 2>"$scratch/said" && fail "wine.sh start went on after wineboot hung each time"
+[ "$(grep -c "has not ended in 2 s" "$scratch/said")" = 3 ] || fail "wine.sh start did not end three hung boots: $(cat "$scratch/said")"
+[ "$(grep -c "^ *PID .*STAT .*WCHAN" "$scratch/said")" = 3 ] || fail "wine.sh did not show the hung Wine's processes: $(cat "$scratch/said")"
+grep -q "sleep 600" "$scratch/said" || fail "wine.sh did not name the hung process: $(cat "$scratch/said")"
+[ "$(grep -c "hung as it booted.*begun again" "$scratch/said")" = 2 ] || fail "wine.sh start did not begin again twice: $(cat "$scratch/said")"
+nothing_left "a start whose wineboot hung each time"
+! grep -lzxF "WINEPREFIX=$scratch/made-up/cache/triangle/wine-prefix-always.new" /proc/[0-9]*/environ 2>/dev/null ||
+    fail "a hung Wine process is left"
+echo "ok   wineboot hung each time: wine.sh start showed the processes, ended them, failed after two new tries, and left nothing"
+
+for case in template-once start-once; do
+    rm -rf "$WINEPREFIX"
+    sh "$wine_sh" start "$scratch/made-up/$case/wine" 2>"$scratch/said" || fail "wine.sh start after one hang ($case): $(cat "$scratch/said")"
+    [ "$(grep -c "hung as it booted.*begun again" "$scratch/said")" = 1 ] || fail "wine.sh start did not say it began again ($case): $(cat "$scratch/said")"
+    grep -q "^ *PID .*STAT .*WCHAN" "$scratch/said" || fail "wine.sh did not show the hung Wine's processes ($case)"
+    [ -d "$WINEPREFIX" ] || fail "no prefix after a start that hung once ($case)"
+done
+echo "ok   wineboot hung once, as the template was made, and as the prefix started: ended, said, begun again, and started"
 rm -rf "$scratch"
 mkdir -p "$scratch/failing" "$scratch/killed" "$scratch/killed-once"
 printf '#!/bin/sh\n[ "$1" != wineboot ] || exit 1\nexec "%s" "$@"\n' "$wine" >"$scratch/failing/wine"
@@ -53,4 +94,39 @@ out=$(find "$scratch" -type l -exec realpath -m {} + | grep -v "^$scratch/" | he
 [ -z "$out" ] || fail "a link leads out of $scratch: $out"
 ls -d "$templates"/wine-prefix* | grep -qv '\.lock$' || fail "no template after a good start"
 echo "ok   wineboot died once: the next start began again, made the template and a prefix, the program ran, and no link leads out"
+
+# Made-up hangs: a Wine whose wineboot (with -i, or without) sleeps, each
+# time or only the first; otherwise it makes the prefix's folder and ends.
+mkdir -p "$scratch/made-up"
+printf '#!/bin/sh\nexit 0\n' >"$scratch/made-up/wineserver"
+hanging() { # NAME WHEN ONCE: a made-up wine that sleeps on "wineboot WHEN", each time or ONCE
+    mkdir -p "$scratch/made-up/$1"
+    printf '#!/bin/sh\nif [ "$1 ${2:-}" = "wineboot %s" ] && { [ -z "%s" ] || mkdir "%s/made-up/%s/done" 2>/dev/null; }; then exec sleep 600; fi\nmkdir -p "$WINEPREFIX"\n' \
+        "$2" "$3" "$scratch" "$1" >"$scratch/made-up/$1/wine"
+    chmod +x "$scratch/made-up/$1/wine" "$scratch/made-up/wineserver"
+}
+hanging always -i ""
+hanging template-once -i once
+hanging start-once "" once
+export XDG_CACHE_HOME="$scratch/made-up/cache" WINEPREFIX="$scratch/made-up/prefix" WINE_BOOT_SECONDS=2 \
+    WINESERVER="$scratch/made-up/wineserver"
+templates=$XDG_CACHE_HOME/triangle
+sh "$wine_sh" start "$scratch/made-up/always/wine" 2>"$scratch/said" && fail "wine.sh start went on after wineboot hung each time"
+[ "$(grep -c "has not ended in 2 s" "$scratch/said")" = 3 ] || fail "wine.sh start did not end three hung boots: $(cat "$scratch/said")"
+[ "$(grep -c "^ *PID .*STAT .*WCHAN" "$scratch/said")" = 3 ] || fail "wine.sh did not show the hung Wine's processes: $(cat "$scratch/said")"
+grep -q "sleep 600" "$scratch/said" || fail "wine.sh did not name the hung process: $(cat "$scratch/said")"
+[ "$(grep -c "hung as it booted.*begun again" "$scratch/said")" = 2 ] || fail "wine.sh start did not begin again twice: $(cat "$scratch/said")"
+nothing_left "a start whose wineboot hung each time"
+! grep -lzxF "WINEPREFIX=$scratch/made-up/cache/triangle/wine-prefix-always.new" /proc/[0-9]*/environ 2>/dev/null ||
+    fail "a hung Wine process is left"
+echo "ok   wineboot hung each time: wine.sh start showed the processes, ended them, failed after two new tries, and left nothing"
+
+for case in template-once start-once; do
+    rm -rf "$WINEPREFIX"
+    sh "$wine_sh" start "$scratch/made-up/$case/wine" 2>"$scratch/said" || fail "wine.sh start after one hang ($case): $(cat "$scratch/said")"
+    [ "$(grep -c "hung as it booted.*begun again" "$scratch/said")" = 1 ] || fail "wine.sh start did not say it began again ($case): $(cat "$scratch/said")"
+    grep -q "^ *PID .*STAT .*WCHAN" "$scratch/said" || fail "wine.sh did not show the hung Wine's processes ($case)"
+    [ -d "$WINEPREFIX" ] || fail "no prefix after a start that hung once ($case)"
+done
+echo "ok   wineboot hung once, as the template was made, and as the prefix started: ended, said, begun again, and started"
 rm -rf "$scratch"
