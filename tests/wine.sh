@@ -59,9 +59,18 @@ inward() { # FOLDER: takes away each link in FOLDER that leads out of it
 
 bound=${WINE_BOOT_SECONDS:-120}
 
-# PREFIX: the Wine processes of PREFIX, by the WINEPREFIX they were given.
+# PREFIX: the Wine processes of PREFIX, by the WINEPREFIX they were given,
+# but for this script and those that started it, which may have it too.
 processes() {
-    grep -lzxF "WINEPREFIX=$1" /proc/[0-9]*/environ 2>/dev/null | cut -d/ -f3 | tr '\n' ' '
+    mine=" "
+    process=$$
+    while [ "$process" -gt 1 ]; do
+        mine="$mine$process "
+        process=$(sed -n 's/^PPid:[[:space:]]*//p' "/proc/$process/status")
+    done
+    for found in $(grep -lzxF "WINEPREFIX=$1" /proc/[0-9]*/environ 2>/dev/null | cut -d/ -f3); do
+        case $mine in *" $found "*) ;; *) printf '%s ' "$found" ;; esac
+    done
 }
 
 # PREFIX: ends PREFIX's Wine, its server first, then what is left of it.
@@ -140,9 +149,10 @@ make_template() {
 }
 
 # The start in the tree's own prefix: its server, which stays up between
-# the tests' runs, and a boot.
+# the tests' runs (one that is up already stays), and a boot.
 start_server() {
-    "$wineserver" -p </dev/null >/dev/null 2>&1 && bounded "$prefix" "$wine" wineboot || {
+    "$wineserver" -p </dev/null >/dev/null 2>&1
+    bounded "$prefix" "$wine" wineboot || {
         status=$?
         end_wine "$prefix"
         return "$status"

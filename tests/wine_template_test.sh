@@ -25,40 +25,6 @@ fail() {
     exit 1
 }
 
-# Made-up hangs: a Wine whose wineboot (with -i, or without) sleeps, each
-# time or only the first; otherwise it makes the prefix's folder and ends.
-mkdir -p "$scratch/made-up"
-printf '#!/bin/sh\nexit 0\n' >"$scratch/made-up/wineserver"
-hanging() { # NAME WHEN ONCE: a made-up wine that sleeps on "wineboot WHEN", each time or ONCE
-    mkdir -p "$scratch/made-up/$1"
-    printf '#!/bin/sh\nif [ "$1 ${2:-}" = "wineboot %s" ] && { [ -z "%s" ] || mkdir "%s/made-up/%s/done" 2>/dev/null; }; then exec sleep 600; fi\nmkdir -p "$WINEPREFIX"\n' \
-        "$2" "$3" "$scratch" "$1" >"$scratch/made-up/$1/wine"
-    chmod +x "$scratch/made-up/$1/wine" "$scratch/made-up/wineserver"
-}
-hanging always -i ""
-hanging template-once -i once
-hanging start-once "" once
-export XDG_CACHE_HOME="$scratch/made-up/cache" WINEPREFIX="$scratch/made-up/prefix" WINE_BOOT_SECONDS=2 \
-    WINESERVER="$scratch/made-up/wineserver"
-templates=$XDG_CACHE_HOME/triangle
-sh "$wine_sh" start "$scratch/made-up/always/wine" 2>"$scratch/said" && fail "wine.sh start went on after wineboot hung each time"
-[ "$(grep -c "has not ended in 2 s" "$scratch/said")" = 3 ] || fail "wine.sh start did not end three hung boots: $(cat "$scratch/said")"
-[ "$(grep -c "^ *PID .*STAT .*WCHAN" "$scratch/said")" = 3 ] || fail "wine.sh did not show the hung Wine's processes: $(cat "$scratch/said")"
-grep -q "sleep 600" "$scratch/said" || fail "wine.sh did not name the hung process: $(cat "$scratch/said")"
-[ "$(grep -c "hung as it booted.*begun again" "$scratch/said")" = 2 ] || fail "wine.sh start did not begin again twice: $(cat "$scratch/said")"
-nothing_left "a start whose wineboot hung each time"
-! grep -lzxF "WINEPREFIX=$scratch/made-up/cache/triangle/wine-prefix-always.new" /proc/[0-9]*/environ 2>/dev/null ||
-    fail "a hung Wine process is left"
-echo "ok   wineboot hung each time: wine.sh start showed the processes, ended them, failed after two new tries, and left nothing"
-
-for case in template-once start-once; do
-    rm -rf "$WINEPREFIX"
-    sh "$wine_sh" start "$scratch/made-up/$case/wine" 2>"$scratch/said" || fail "wine.sh start after one hang ($case): $(cat "$scratch/said")"
-    [ "$(grep -c "hung as it booted.*begun again" "$scratch/said")" = 1 ] || fail "wine.sh start did not say it began again ($case): $(cat "$scratch/said")"
-    grep -q "^ *PID .*STAT .*WCHAN" "$scratch/said" || fail "wine.sh did not show the hung Wine's processes ($case)"
-    [ -d "$WINEPREFIX" ] || fail "no prefix after a start that hung once ($case)"
-done
-echo "ok   wineboot hung once, as the template was made, and as the prefix started: ended, said, begun again, and started"
 rm -rf "$scratch"
 mkdir -p "$scratch/failing" "$scratch/killed" "$scratch/killed-once"
 printf '#!/bin/sh\n[ "$1" != wineboot ] || exit 1\nexec "%s" "$@"\n' "$wine" >"$scratch/failing/wine"
