@@ -127,7 +127,7 @@ def update(tarball):
         for arch, options, compiler in builds():
             if not shutil.which(compiler):
                 sys.exit(f"musl/release.py: the list of files for {arch} needs {compiler} (HACKING.md's install lines)")
-            listed = subprocess.run([os.path.join(HERE, "reader"), *options, "--list", tree, arch,
+            listed = subprocess.run([os.path.join(HERE, "build-reader"), *options, "--list", tree, arch,
                                      os.path.join(work, "list.o"), compiler], capture_output=True, text=True, check=True)
             files.update(listed.stdout.split())
         shutil.rmtree(UPSTREAM, ignore_errors=True)
