@@ -24,7 +24,7 @@ if(NOT checking)
     list(APPEND parts wine)
 endif()
 foreach(part IN LISTS parts)
-    execute_process(COMMAND "${CMAKE_CURRENT_LIST_DIR}/mingw-w64-aarch64" ${part} ${llvm}
+    execute_process(COMMAND "${CMAKE_CURRENT_LIST_DIR}/../windows-arm64/make" ${part} ${llvm}
                     OUTPUT_VARIABLE ${part} OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE failed)
     if(failed)
         message(FATAL_ERROR "No ${part} for Windows on ARM64: downloads/windows-arm64/make says why, above")
