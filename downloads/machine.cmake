@@ -6,15 +6,20 @@
 #
 # A row's fields: gnu, the compiler's triplet; musl, the folder of Debian's
 # musl for it; musl_arch, musl's arch/ folder; debian and rpm, the packages'
-# architectures; qemu, the qemu-user program that runs it; elf_class and
-# elf_machine, as readelf -h names them; pie, whether the binary is
-# static-pie; flags and libs, what it adds to every C++ compile and link;
-# float, the float limits musl's reader takes where the compiler's long
-# double is not the machine's; pe_machine, the exe's machine, as pefile
-# names it.
+# architectures; qemu, the qemu-user program that runs it, and cpus, the
+# CPUs it is run as, where qemu's default would run more than the machine
+# has: the first for the suite, the others once more for the runs of the
+# program by downloads/test-unpacked; elf_class and elf_machine, as readelf
+# -h names them, and float_abi, the ARM float ABI that readelf's flags name;
+# flags, link and libs, what it adds to every C++ compile, to the link and to
+# its libraries; reader_flags, what musl's reader is compiled with besides
+# (where Debian builds musl so); float, the float limits musl's reader takes
+# where the compiler's long double is not the machine's; pe_machine, the
+# exe's machine, as pefile names it.
 
-# CMake's checks of the compiler read the toolchain file again: they are
-# handed the row, and the table is not read again.
+# CMake's checks of the compiler read the toolchain file again, in a project
+# of their own: they are handed the machine and its row, and the table is not
+# read again.
 if(NOT DEFINED TRIANGLE_MACHINE_ROW)
     file(READ "${CMAKE_CURRENT_LIST_DIR}/machines.json" machines)
     string(JSON TRIANGLE_MACHINE_ROW ERROR_VARIABLE unknown GET "${machines}" "${CMAKE_SYSTEM_PROCESSOR}")
@@ -22,9 +27,10 @@ if(NOT DEFINED TRIANGLE_MACHINE_ROW)
         message(FATAL_ERROR "No build for ${CMAKE_SYSTEM_PROCESSOR}: it is not a row of downloads/machines.json")
     endif()
     string(REGEX REPLACE "\n *" " " TRIANGLE_MACHINE_ROW "${TRIANGLE_MACHINE_ROW}")
-    list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES TRIANGLE_MACHINE_ROW)
+    list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES CMAKE_SYSTEM_PROCESSOR TRIANGLE_MACHINE_ROW)
 endif()
-foreach(field gnu musl musl_arch debian rpm qemu elf_class elf_machine pie flags libs float pe_machine)
+foreach(field gnu musl musl_arch debian rpm qemu cpus elf_class elf_machine float_abi flags link libs reader_flags
+              float pe_machine)
     string(TOUPPER "${field}" name)
     string(JSON TRIANGLE_MACHINE_${name} ERROR_VARIABLE absent GET "${TRIANGLE_MACHINE_ROW}" ${field})
     if(absent)

@@ -47,8 +47,11 @@ if(TRIANGLE_MUSL_CC)
     # Compiled as Debian compiles musl's libc.a: its optimisation is musl's
     # own, and the machine's switches of the program (SSE2 arithmetic on
     # i686) stay out, as musl's float.h describes the machine's own.
+    # The row's reader_flags are what Debian builds musl with besides
+    # (ppc64le: a long double of 64 bits, as musl's ABI there has it).
     set(compiler "${TRIANGLE_MUSL_CC}")
-    set(instrumentation -fstack-protector-strong -fomit-frame-pointer)
+    separate_arguments(instrumentation UNIX_COMMAND "${TRIANGLE_MACHINE_READER_FLAGS}")
+    list(APPEND instrumentation -fstack-protector-strong -fomit-frame-pointer)
 else()
     enable_language(C)
     set(compiler ${CMAKE_C_COMPILER} ${CMAKE_C_COMPILER_ARG1})

@@ -7,10 +7,9 @@ usage: headers.py elf READELF ROW BINARY
 
 ROW is the machine's row of downloads/machines.json, as JSON.
 elf: the Linux binary is for the row's machine (its ELF class and
-     machine), needs no shared library and is hardened: a
-     stack that cannot run code, stack protectors, and position-independent
-     with full RELRO; or where the row says no PIE (armv7), static without
-     PIE, with RELRO, and hard-float.
+     machine, and on ARM its float ABI), needs no shared library and is
+     hardened: a stack that cannot run code, stack protectors, and
+     position-independent with full RELRO.
 pe:  the Windows exe is for the row's PE machine, imports only
      Windows' kernel and the Universal CRT, keeps ASLR and DEP, and carries
      its version and copyright (read with python3-pefile).
@@ -55,17 +54,12 @@ def elf(readelf, row, binary):
         ("stack not executable", stack and "E" not in stack.group(1)),
         ("compiled with -fstack-protector-strong", "-fstack-protector-strong" in switches),
     ]
-    if not row["pie"]:
-        checks += [
-            ("hard-float ABI", re.search(r"Flags:.*\bhard-float ABI", headers)),
-            ("static executable, no PIE", "EXEC (Executable file)" in headers and "no dynamic section" in headers),
-            ("RELRO: GNU_RELRO", "GNU_RELRO" in headers),
-        ]
-    else:
-        checks += [
-            ("position-independent (PIE)", "DYN (Position-Independent" in headers and re.search(r"FLAGS_1\).*\bPIE\b", headers)),
-            ("full RELRO: GNU_RELRO and BIND_NOW", "GNU_RELRO" in headers and re.search(r"\(FLAGS\).*\bBIND_NOW\b", headers)),
-        ]
+    checks += [
+        ("position-independent (PIE)", "DYN (Position-Independent" in headers and re.search(r"FLAGS_1\).*\bPIE\b", headers)),
+        ("full RELRO: GNU_RELRO and BIND_NOW", "GNU_RELRO" in headers and re.search(r"\(FLAGS\).*\bBIND_NOW\b", headers)),
+    ]
+    if row.get("float_abi"):
+        checks.append((f"{row['float_abi']}-float ABI", re.search(rf"Flags:.*\b{row['float_abi']}-float ABI", headers)))
     return checks
 
 

@@ -28,7 +28,7 @@ include("${CMAKE_CURRENT_LIST_DIR}/../machine.cmake")
 if(NOT TRIANGLE_MACHINE_GNU)
     message(FATAL_ERROR "No Linux build for ${CMAKE_SYSTEM_PROCESSOR}: its row of downloads/machines.json names no compiler")
 endif()
-foreach(field gnu musl debian qemu flags libs pie)
+foreach(field gnu musl debian qemu cpus flags link libs)
     string(TOUPPER "${field}" name)
     set(${field} "${TRIANGLE_MACHINE_${name}}")
 endforeach()
@@ -65,22 +65,24 @@ set(CMAKE_CXX_COMPILER "${gnu_compiler}" ${flags} ${headers} "-specs=${CMAKE_CUR
     "-B/usr/lib/${musl}/" "-L/usr/lib/${musl}" -nodefaultlibs)
 # The C compiler of the same machine, for musl's scanf (musl/reader.cmake).
 find_program(TRIANGLE_MUSL_CC "${gnu}-gcc" NO_CACHE)
-if(pie)
-    # Static and position-independent: no dynamic loader, musl's or glibc's.
-    set(TRIANGLE_PIE ON)
-    set(CMAKE_EXE_LINKER_FLAGS_INIT "-static-pie")
-else()
-    # Static, without PIE: with Debian's GCC 12 and 14, -static-pie on 32-bit
-    # ARM links a binary that asks for /lib/ld-linux-armhf.so.3 and does not
-    # start. The binary keeps the rest of the hardening: RELRO, a stack that
-    # cannot run code, stack protectors.
-    set(TRIANGLE_PIE OFF)
-    set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
-endif()
+# Static and position-independent: no dynamic loader, musl's or glibc's.
+# GCC 12's link spec for 32-bit ARM has no static-pie case: -static-pie
+# alone links a binary that asks for /lib/ld-linux.so.3 and does not start,
+# so its row adds the switches that make it static (link).
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-static-pie ${link}")
 # On 32-bit ARM, the exception tables name GCC's unwinder
 # (__aeabi_unwind_cpp_pr0), which is in libgcc_eh.
 set(CMAKE_CXX_STANDARD_LIBRARIES "-Wl,--start-group -lc -lgcc ${libs} -Wl,--end-group")
 
+# qemu-user runs the tests as the row's first CPU, where it names one: qemu's
+# default would run instructions that the machine lacks.
 if(NOT CMAKE_SYSTEM_PROCESSOR STREQUAL CMAKE_HOST_SYSTEM_PROCESSOR)
+    separate_arguments(cpus UNIX_COMMAND "${cpus}")
+    list(POP_FRONT cpus cpu)
+    set(TRIANGLE_QEMU_CPU "${cpu}" CACHE STRING "The CPU that qemu-user runs the tests as; empty for qemu's default")
+    set(TRIANGLE_QEMU_OTHER_CPUS "${cpus}" CACHE INTERNAL "The CPUs that downloads/test-unpacked runs the program as too")
     set(CMAKE_CROSSCOMPILING_EMULATOR "${qemu}")
+    if(TRIANGLE_QEMU_CPU)
+        list(APPEND CMAKE_CROSSCOMPILING_EMULATOR -cpu "${TRIANGLE_QEMU_CPU}")
+    endif()
 endif()
