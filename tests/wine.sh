@@ -90,9 +90,9 @@ bounded() {
     shift
     WINEPREFIX=$boot_prefix "$@" </dev/null >/dev/null 2>&1 &
     boot=$!
-    waited=0
+    tenths=0
     while kill -0 "$boot" 2>/dev/null; do
-        if [ "$waited" -ge "$bound" ]; then
+        if [ "$tenths" -ge "$((bound * 10))" ]; then
             echo "wine.sh: $* in $boot_prefix has not ended in $bound s; its Wine processes:" >&2
             pids=$(processes "$boot_prefix")
             [ -z "$pids" ] || ps -o pid,ppid,stat,wchan:32,etime,args -p "$(echo $pids | tr ' ' ,)" >&2
@@ -104,8 +104,8 @@ bounded() {
             wait "$boot"
             return 124
         fi
-        sleep 1
-        waited=$((waited + 1))
+        sleep 0.1
+        tenths=$((tenths + 1))
     done
     wait "$boot"
 }

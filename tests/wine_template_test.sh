@@ -12,7 +12,7 @@
 #      PROGRAM answers 60 60 60, and after wine.sh stop no link in the
 #      template or the prefix leads out of SCRATCH;
 #   3. with a made-up Wine and server, whose wineboot sleeps, and a bound of
-#      2 seconds: a boot that hangs each time fails after two new tries,
+#      1 second: a boot that hangs each time fails after two new tries,
 #      printing what the prefix's Wine processes were doing each time, and
 #      leaves no template, no prefix and no process; one that hangs once, as
 #      the template is made or as the copied prefix starts, is ended, said,
@@ -74,11 +74,11 @@ hanging() { # NAME WHEN ONCE: a made-up wine that sleeps on "wineboot WHEN", eac
 hanging always -i ""
 hanging template-once -i once
 hanging start-once "" once
-export XDG_CACHE_HOME="$scratch/made-up/cache" WINEPREFIX="$scratch/made-up/prefix" WINE_BOOT_SECONDS=2 \
+export XDG_CACHE_HOME="$scratch/made-up/cache" WINEPREFIX="$scratch/made-up/prefix" WINE_BOOT_SECONDS=1 \
     WINESERVER="$scratch/made-up/wineserver"
 templates=$XDG_CACHE_HOME/triangle
 sh "$wine_sh" start "$scratch/made-up/always/wine" 2>"$scratch/said" && fail "wine.sh start went on after wineboot hung each time"
-[ "$(grep -c "has not ended in 2 s" "$scratch/said")" = 3 ] || fail "wine.sh start did not end three hung boots: $(cat "$scratch/said")"
+[ "$(grep -c "has not ended in 1 s" "$scratch/said")" = 3 ] || fail "wine.sh start did not end three hung boots: $(cat "$scratch/said")"
 [ "$(grep -c "^ *PID .*STAT .*WCHAN" "$scratch/said")" = 3 ] || fail "wine.sh did not show the hung Wine's processes: $(cat "$scratch/said")"
 grep -q "sleep 600" "$scratch/said" || fail "wine.sh did not name the hung process: $(cat "$scratch/said")"
 [ "$(grep -c "hung as it booted.*begun again" "$scratch/said")" = 2 ] || fail "wine.sh start did not begin again twice: $(cat "$scratch/said")"
