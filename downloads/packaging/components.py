@@ -293,7 +293,7 @@ def compiler_rt(component):
 # By Debian source package: the project it packages, and how its notice is made.
 SOURCES = {
     r"musl": ("musl", musl),
-    r"gcc-\d+(-cross)?|gcc-mingw-w64": ("gcc", gcc_runtime),
+    r"gcc-\d+(-cross(-ports)?)?|gcc-mingw-w64": ("gcc", gcc_runtime),  # -cross-ports: Debian 13 and later for armel
     r"mingw-w64": ("mingw-w64", mingw_w64),
     r"llvm-toolchain-\d+": ("compiler-rt", compiler_rt),  # its builtins, built here for Windows on ARM64
 }
