@@ -82,13 +82,14 @@ end_wine() {
     return 0
 }
 
-# PREFIX COMMAND...: runs COMMAND, a boot of Wine in PREFIX, with its output
-# on /dev/null; past the bound, prints what PREFIX's Wine is doing, ends it,
-# and returns 124.
+# PREFIX COMMAND...: runs COMMAND, a boot of Wine in PREFIX, its output kept
+# beside PREFIX and printed only if it fails; past the bound, prints what
+# PREFIX's Wine is doing, ends it, and returns 124.
 bounded() {
     boot_prefix=$1
     shift
-    WINEPREFIX=$boot_prefix "$@" </dev/null >/dev/null 2>&1 &
+    said=$boot_prefix.said
+    WINEPREFIX=$boot_prefix "$@" </dev/null >"$said" 2>&1 &
     boot=$!
     tenths=0
     while kill -0 "$boot" 2>/dev/null; do
@@ -102,12 +103,18 @@ bounded() {
             kill -KILL "$boot" 2>/dev/null
             end_wine "$boot_prefix"
             wait "$boot"
+            rm -f "$said"
             return 124
         fi
         sleep 0.1
         tenths=$((tenths + 1))
     done
-    wait "$boot"
+    wait "$boot" && rm -f "$said" && return 0
+    status=$?
+    echo "wine.sh: $* in $boot_prefix failed (status $status), saying:" >&2
+    tail -n 15 "$said" | sed 's/^/    | /' >&2
+    rm -f "$said"
+    return "$status"
 }
 
 # WHAT COMMAND...: runs COMMAND, a boot, until it works; begun again after a

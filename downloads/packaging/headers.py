@@ -11,7 +11,8 @@ elf: the Linux binary is for the row's machine (its ELF class and
      hardened: a stack that cannot run code, stack protectors, and
      position-independent with full RELRO.
 pe:  the Windows exe is for the row's PE machine, imports only
-     Windows' kernel and the Universal CRT, keeps ASLR and DEP, and carries
+     Windows' kernel and the Universal CRT, keeps ASLR (high-entropy in a
+     64-bit exe) and DEP, and carries
      its version and copyright (read with python3-pefile).
 reader: each BINARY reads numbers with musl's mended reader, linked in: it
      imports no function that reads a number (scanf and its kin, strto*,
@@ -99,7 +100,10 @@ def pe(objdump, row, version, binary):
     return [
         (f"machine {wanted}: {pe_machine}", pe_machine == wanted),
         ("imports only the kernel and the Universal CRT", dlls and all(SYSTEM_DLL.fullmatch(dll) for dll in dlls)),
-        *((f"DllCharacteristics {flag}", flag in characteristics) for flag in ("DYNAMIC_BASE", "HIGH_ENTROPY_VA", "NX_COMPAT")),
+        # ASLR and DEP in every exe; the 64-bit address space's entropy in
+        # PE32+ only, as PE32 has no such flag.
+        *((f"DllCharacteristics {flag}", flag in characteristics) for flag in
+          ("DYNAMIC_BASE", "NX_COMPAT", *(("HIGH_ENTROPY_VA",) if re.search(r"^Magic\s+020b", headers, re.M) else ()))),
         (f"version resource: file version {version}.0: {file_version}", file_version == f"{version}.0"),
         (f"version resource: product version {version}.0: {product_version}", product_version == f"{version}.0"),
         *((f"version resource: {name} {value!r}: {strings.get(name)!r}", strings.get(name) == value) for name, value in
