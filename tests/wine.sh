@@ -83,13 +83,14 @@ end_wine() {
 }
 
 # PREFIX COMMAND...: runs COMMAND, a boot of Wine in PREFIX, its output kept
-# beside PREFIX and printed only if it fails; past the bound, prints what
-# PREFIX's Wine is doing, ends it, and returns 124.
+# beside PREFIX (with Wine's errors in loading a module, such as a missing
+# DLL) and printed only if it fails; past the bound, prints what PREFIX's
+# Wine is doing, ends it, and returns 124.
 bounded() {
     boot_prefix=$1
     shift
     said=$boot_prefix.said
-    WINEPREFIX=$boot_prefix "$@" </dev/null >"$said" 2>&1 &
+    WINEDEBUG=-all,err+module WINEPREFIX=$boot_prefix "$@" </dev/null >"$said" 2>&1 &
     boot=$!
     tenths=0
     while kill -0 "$boot" 2>/dev/null; do
