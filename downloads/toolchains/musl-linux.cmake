@@ -66,9 +66,9 @@ set(CMAKE_CXX_COMPILER "${gnu_compiler}" ${flags} ${headers} "-specs=${CMAKE_CUR
 # The C compiler of the same machine, for musl's scanf (musl/reader.cmake).
 find_program(TRIANGLE_MUSL_CC "${gnu}-gcc" NO_CACHE)
 # Static and position-independent: no dynamic loader, musl's or glibc's.
-# GCC 12's link spec for 32-bit ARM has no static-pie case: -static-pie
-# alone links a binary that asks for /lib/ld-linux.so.3 and does not start,
-# so its row adds the switches that make it static (link).
+# On 32-bit ARM, GCC 12 does not link -static-pie statically: alone, it
+# links a binary that asks for /lib/ld-linux.so.3 and does not start, so the
+# machine's row adds the switches that make it static (link).
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static-pie ${link}")
 # On 32-bit ARM, the exception tables name GCC's unwinder
 # (__aeabi_unwind_cpp_pr0), which is in libgcc_eh.
