@@ -10,13 +10,14 @@
 # that no binary takes the C library's own reader.
 #
 # - On musl (the Linux downloads: the toolchain is musl-linux.cmake, which
-#   sets TRIANGLE_MUSL_CC), the compiler is the
-#   machine's GCC, with the stack protector, as Debian builds musl's libc.a,
-#   from which the rest of the C library comes.
+#   sets TRIANGLE_MUSL_CC), the compiler is the machine's GCC, with the stack
+#   protector, as Debian builds musl's libc.a, from which the rest of the C
+#   library comes.
 # - On any other C library (glibc, Windows' Universal CRT), it is the build's
-#   C compiler with the build type's switches (sanitizers, debug
-#   information), so that ASan and UBSan watch it too; the optimisation
-#   stays musl's.
+#   C compiler with the build's C flags (CMAKE_C_FLAGS and the build type's:
+#   a distribution's hardening and debug information, the sanitizers), so
+#   that the reader is built as every other object is. musl's own switches
+#   come after them (musl/build-reader), and its -O2 holds.
 #
 # Sets TRIANGLE_MUSL_READER, the object to link, and writes beside it what it
 # is built from (OBJECT.json), for the notices and the SBOM; defines
@@ -25,9 +26,6 @@
 set(here "${CMAKE_CURRENT_LIST_DIR}")
 set(out "${PROJECT_BINARY_DIR}/musl")
 set(source "${out}/source")
-# The machine's row, as the toolchain file has read it, or the host's.
-include("${PROJECT_SOURCE_DIR}/downloads/machine.cmake")
-set(arch "${TRIANGLE_MACHINE_MUSL_ARCH}")
 
 # musl's files with the patches applied, in the build folder: a patch that
 # does not apply stops the configure, and says which.
@@ -43,21 +41,23 @@ if(failed)
     message(FATAL_ERROR "No mended number reader:\n${why}")
 endif()
 
+# LTO's objects hold the compiler's own code, not the machine's (GCC's slim
+# ones, clang's bitcode), which neither ld -r nor objcopy can join or hide the
+# names of: the reader is compiled to the machine's code, and takes no part
+# in LTO, which could not reach into it anyway, as its names are local.
+set(lto "^-f(no-)?(fat-)?lto")
 if(TRIANGLE_MUSL_CC)
     # Compiled as Debian compiles musl's libc.a: its optimisation is musl's
     # own, and the machine's switches of the program (SSE2 arithmetic on
     # i686) stay out, as musl's float.h describes the machine's own.
-    # The row's reader_flags are what Debian builds musl with besides
-    # (ppc64le: a long double of 64 bits, as musl's ABI there has it).
     set(compiler "${TRIANGLE_MUSL_CC}")
-    separate_arguments(instrumentation UNIX_COMMAND "${TRIANGLE_MACHINE_READER_FLAGS}")
-    list(APPEND instrumentation -fstack-protector-strong -fomit-frame-pointer)
+    set(flags -fstack-protector-strong -fomit-frame-pointer)
 else()
     enable_language(C)
     set(compiler ${CMAKE_C_COMPILER} ${CMAKE_C_COMPILER_ARG1})
     string(TOUPPER "${CMAKE_BUILD_TYPE}" config)
-    separate_arguments(instrumentation UNIX_COMMAND "${CMAKE_CXX_FLAGS_${config}}")
-    list(FILTER instrumentation EXCLUDE REGEX "^-[OD]")
+    separate_arguments(flags UNIX_COMMAND "${CMAKE_C_FLAGS} ${CMAKE_C_FLAGS_${config}}")
+    list(FILTER flags EXCLUDE REGEX "${lto}")
 endif()
 
 # The name that the program's call of scanf reaches, as the build's own
@@ -65,17 +65,29 @@ endif()
 # 2.38 to __isoc23_scanf (C++ sees _GNU_SOURCE); musl's and MinGW's leave it
 # scanf. The reader defines that name.
 file(WRITE "${out}/call.cpp" "#include <cstdio>\nint main() { double angle; return std::scanf(\"%lf\", &angle); }\n")
-set(CMAKE_TRY_COMPILE_TARGET_TYPE STATIC_LIBRARY)
-try_compile(compiled "${out}/call" SOURCES "${out}/call.cpp" CXX_STANDARD 17 COPY_FILE "${out}/call.a"
-            OUTPUT_VARIABLE why)
-unset(CMAKE_TRY_COMPILE_TARGET_TYPE)
-if(compiled)
-    execute_process(COMMAND "${CMAKE_NM}" -u "${out}/call.a" OUTPUT_VARIABLE undefined COMMAND_ERROR_IS_FATAL ANY)
-    string(REGEX MATCH "[A-Za-z0-9_]*scanf[A-Za-z0-9_]*" name "${undefined}")
-endif()
-if(NOT name)
-    message(FATAL_ERROR "No call of scanf found in a program that calls it:\n${why}${undefined}")
-endif()
+# The call is compiled with the build's flags but LTO, whose objects nm
+# cannot read: the name is the headers' choice, which LTO leaves alone.
+function(triangle_scanf_name result)
+    string(TOUPPER "${CMAKE_BUILD_TYPE}" config)
+    foreach(variable CMAKE_CXX_FLAGS CMAKE_CXX_FLAGS_${config})
+        separate_arguments(value UNIX_COMMAND "${${variable}}")
+        list(FILTER value EXCLUDE REGEX "${lto}")
+        list(JOIN value " " ${variable})
+    endforeach()
+    set(CMAKE_INTERPROCEDURAL_OPTIMIZATION OFF)
+    set(CMAKE_TRY_COMPILE_TARGET_TYPE STATIC_LIBRARY)
+    try_compile(compiled "${out}/call" SOURCES "${out}/call.cpp" CXX_STANDARD 17 COPY_FILE "${out}/call.a"
+                OUTPUT_VARIABLE why)
+    if(compiled)
+        execute_process(COMMAND "${CMAKE_NM}" -u "${out}/call.a" OUTPUT_VARIABLE undefined COMMAND_ERROR_IS_FATAL ANY)
+        string(REGEX MATCH "[A-Za-z0-9_]*scanf[A-Za-z0-9_]*" name "${undefined}")
+    endif()
+    if(NOT name)
+        message(FATAL_ERROR "No call of scanf found in a program that calls it:\n${why}${undefined}")
+    endif()
+    set(${result} "${name}" PARENT_SCOPE)
+endfunction()
+triangle_scanf_name(name)
 # 32-bit Windows marks every C name with a leading _: the name is the C one.
 if(WIN32 AND CMAKE_SIZEOF_VOID_P EQUAL 4)
     string(REGEX REPLACE "^_" "" name "${name}")
@@ -83,9 +95,6 @@ endif()
 set(options --keep scanf)
 if(NOT name STREQUAL "scanf")
     set(options --keep scanf=${name})
-endif()
-if(TRIANGLE_MACHINE_FLOAT)
-    list(APPEND options --float ${TRIANGLE_MACHINE_FLOAT})
 endif()
 
 set(TRIANGLE_READER_LONG_DOUBLE "" CACHE STRING
@@ -95,13 +104,12 @@ if(TRIANGLE_READER_LONG_DOUBLE STREQUAL "double")
     # limits it then takes: for valgrind, which does x87's 80-bit
     # arithmetic in 64 bits, and would misround the x86 reader's sums.
     list(APPEND options --float arm)
-    list(APPEND instrumentation -mlong-double-64)
+    list(APPEND flags -mlong-double-64)
 endif()
 set(TRIANGLE_MUSL_READER "${out}/reader.o")
 add_custom_command(
     OUTPUT "${TRIANGLE_MUSL_READER}" "${TRIANGLE_MUSL_READER}.json"
-    COMMAND "${here}/build-reader" ${options} --record "${source}" "${arch}" "${TRIANGLE_MUSL_READER}"
-            ${compiler} ${instrumentation}
+    COMMAND "${here}/build-reader" ${options} --record "${source}" "${TRIANGLE_MUSL_READER}" ${compiler} ${flags}
     DEPENDS "${here}/build-reader" "${here}/glue.c" "${here}/upstream.json" ${patches} ${released}
     COMMENT "Compiling ${release}'s scanf and number reader, mended"
     VERBATIM

@@ -51,19 +51,17 @@ MACHINES = os.path.join(HERE, "..", "downloads", "machines.json")
 
 
 def builds():
-    """The builds whose files the update takes, as (musl's machine,
-    musl/build-reader's options, the compiler and its switches): each machine
-    of the table, with its row's float limits and reader_flags, by Debian's
-    GCC for its musl machine; and on this machine, the memcheck build's
-    reader, whose long double is a double, and the fuzzer's, of 113 bits,
-    with sscanf."""
+    """The builds whose files the update takes, as (musl/build-reader's
+    options, the compiler): each Linux machine of the table, by Debian's GCC
+    for it; the Windows on ARM64 exe's reader, aarch64's with a long double
+    that is a double; and on this machine, the memcheck build's reader,
+    whose long double is a double, and the fuzzer's, of 113 bits, with
+    sscanf."""
     with open(MACHINES, encoding="utf-8") as text:
         rows = json.load(text).values()
-    compilers = {row["musl_arch"]: [f"{row['gnu']}-gcc", *row["reader_flags"].split()] for row in rows if "gnu" in row}
-    found = [(row["musl_arch"], ["--float", row["float"]] if "float" in row else [], compilers[row["musl_arch"]])
-             for row in rows]
-    host = next(row["musl_arch"] for row in rows if row.get("gnu", "").startswith(os.uname().machine + "-"))
-    found += [(host, ["--float", "arm"], ["gcc"]), (host, ["--float", "aarch64", "--keep", "sscanf"], ["gcc"])]
+    found = [([], [f"{row['gnu']}-gcc"]) for row in rows if "gnu" in row]
+    found += [(["--float", "arm"], ["aarch64-linux-gnu-gcc"]), (["--float", "arm"], ["gcc"]),
+              (["--float", "aarch64", "--keep", "sscanf"], ["gcc"])]
     return found
 
 
@@ -125,10 +123,10 @@ def update(tarball):
         with open(os.path.join(tree, "VERSION"), encoding="utf-8") as text:
             release = text.read().strip()
         files = {"COPYRIGHT"}
-        for arch, options, compiler in builds():
+        for options, compiler in builds():
             if not shutil.which(compiler[0]):
-                sys.exit(f"musl/release.py: the list of files for {arch} needs {compiler[0]} (HACKING.md's install lines)")
-            listed = subprocess.run([os.path.join(HERE, "build-reader"), *options, "--list", tree, arch,
+                sys.exit(f"musl/release.py: the list of files needs {compiler[0]} (HACKING.md's install lines)")
+            listed = subprocess.run([os.path.join(HERE, "build-reader"), *options, "--list", tree,
                                      os.path.join(work, "list.o"), *compiler], capture_output=True, text=True, check=True)
             files.update(listed.stdout.split())
         shutil.rmtree(UPSTREAM, ignore_errors=True)

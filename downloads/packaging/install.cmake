@@ -1,6 +1,8 @@
-# The downloads: what an install holds, the files made for the packages beside
-# the program, and the packages that cpack writes. Included by the top
-# CMakeLists; ends with include(CPack).
+# The downloads: what an archive holds beside the program and its manual page
+# (whose install rules are the top CMakeLists'), the files made for the
+# packages, and the packages that cpack writes. Included by the top
+# CMakeLists where TRIANGLE_DOWNLOADS is on, as the presets that make
+# downloads have it; ends with include(CPack).
 #
 # Components: the program (Unspecified) and its plain manual page ("manual")
 # make an install; "archive" adds the README, the license and the notices at
@@ -9,14 +11,10 @@
 # them, the rest: "debian" and "rpm". cpack.cmake chooses the
 # components of each generator.
 
-include(GNUInstallDirs)
-if(WIN32)
-    install(TARGETS triangle RUNTIME DESTINATION .)
-else()
-    install(TARGETS triangle RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
-    configure_file("${PROJECT_SOURCE_DIR}/man/triangle.1.in" triangle.1 @ONLY)
-    install(FILES "${PROJECT_BINARY_DIR}/triangle.1" DESTINATION "${CMAKE_INSTALL_MANDIR}/man1" COMPONENT manual)
-endif()
+# The machine's row of the table, for the packages' architectures and the
+# checks of the binary's headers: read by the toolchain file, or here for the
+# host's machine.
+include("${CMAKE_CURRENT_LIST_DIR}/../machine.cmake")
 # Windows opens a .txt file with a double click.
 set(text_suffix "")
 if(WIN32)
@@ -25,84 +23,81 @@ endif()
 install(FILES "${PROJECT_SOURCE_DIR}/README.md" DESTINATION . COMPONENT archive EXCLUDE_FROM_ALL)
 install(FILES "${PROJECT_SOURCE_DIR}/LICENSE" DESTINATION . RENAME "LICENSE${text_suffix}" COMPONENT archive EXCLUDE_FROM_ALL)
 
-option(TRIANGLE_DOWNLOADS "Package the release downloads, each with the notices of what the link takes in and an SBOM beside it; on Linux, Debian and RPM packages too. Needs Debian's dpkg, and rpmbuild on Linux" OFF)
 set(TRIANGLE_MAINTAINER "The triangle authors <triangle@example.org>" CACHE STRING
     "Who maintains the Debian package, as its Maintainer field and changelog name them")
-if(TRIANGLE_DOWNLOADS)
-    # The linker's map names each archive member and object that went in;
-    # notices.py finds the Debian package of each and writes what its
-    # license asks for.
-    # The notices read Debian's copyright files with python3-debian.
-    # find_package(Python3) takes the first python3 on the PATH, which may
-    # lack it (pyenv's, a virtualenv's): the first that can import it is
-    # taken, and find_package(Python3) is handed that one.
-    function(triangle_has_python3_debian result candidate)
-        execute_process(COMMAND "${candidate}" -c "import debian.copyright" RESULT_VARIABLE failed
-                        OUTPUT_QUIET ERROR_QUIET)
-        if(failed)
-            set(${result} FALSE PARENT_SCOPE)
-        endif()
-    endfunction()
-    find_program(Python3_EXECUTABLE NAMES python3 VALIDATOR triangle_has_python3_debian
-                 DOC "Python 3 with python3-debian, for the notices and the SBOMs")
-    if(NOT Python3_EXECUTABLE)
-        message(FATAL_ERROR "The downloads' notices are read from Debian's copyright files with python3-debian, "
-                            "and no python3 on the PATH has it; on Debian and Ubuntu: apt-get install python3-debian")
+# The linker's map names each archive member and object that went in;
+# notices.py finds the Debian package of each and writes what its
+# license asks for.
+# The notices read Debian's copyright files with python3-debian.
+# find_package(Python3) takes the first python3 on the PATH, which may
+# lack it (pyenv's, a virtualenv's): the first that can import it is
+# taken, and find_package(Python3) is handed that one.
+function(triangle_has_python3_debian result candidate)
+    execute_process(COMMAND "${candidate}" -c "import debian.copyright" RESULT_VARIABLE failed
+                    OUTPUT_QUIET ERROR_QUIET)
+    if(failed)
+        set(${result} FALSE PARENT_SCOPE)
     endif()
-    find_package(Python3 3.8 REQUIRED COMPONENTS Interpreter)
-    set(TRIANGLE_LINK_MAP "${PROJECT_BINARY_DIR}/triangle.map" CACHE FILEPATH
-        "The link map that the notices, and the test of them, are learned from")
-    if(WIN32 AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
-        # lld for Windows: its map in the form of Microsoft's linker, which
-        # names each member's archive, but by name only; beside it, the
-        # folders that the link searched (linkmap.py), but where the tests
-        # are pointed at another build's program and map.
-        target_link_options(triangle PRIVATE "LINKER:--Xlink=-map:${TRIANGLE_LINK_MAP}")
-        if(NOT TRIANGLE_TEST_PROGRAM)
-            cmake_path(GET TRIANGLE_MUSL_READER PARENT_PATH reader_folder)
-            string(REPLACE ";" "\n" folders "${CMAKE_CXX_IMPLICIT_LINK_DIRECTORIES};${reader_folder}")
-            file(WRITE "${TRIANGLE_LINK_MAP}.folders" "${folders}\n")
-        endif()
-    else()
-        target_link_options(triangle PRIVATE "LINKER:-Map=${TRIANGLE_LINK_MAP}")
+endfunction()
+find_program(Python3_EXECUTABLE NAMES python3 VALIDATOR triangle_has_python3_debian
+             DOC "Python 3 with python3-debian, for the notices and the SBOMs")
+if(NOT Python3_EXECUTABLE)
+    message(FATAL_ERROR "The downloads' notices are read from Debian's copyright files with python3-debian, "
+                        "and no python3 on the PATH has it; on Debian and Ubuntu: apt-get install python3-debian")
+endif()
+find_package(Python3 3.11 REQUIRED COMPONENTS Interpreter) # tomllib, for downloads/test-unpacked
+set(TRIANGLE_LINK_MAP "${PROJECT_BINARY_DIR}/triangle.map" CACHE FILEPATH
+    "The link map that the notices, and the test of them, are learned from")
+if(WIN32 AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    # lld for Windows: its map in the form of Microsoft's linker, which
+    # names each member's archive, but by name only; beside it, the
+    # folders that the link searched (linkmap.py), but where the tests
+    # are pointed at another build's program and map.
+    target_link_options(triangle PRIVATE "LINKER:--Xlink=-map:${TRIANGLE_LINK_MAP}")
+    if(NOT TRIANGLE_TEST_PROGRAM)
+        cmake_path(GET TRIANGLE_MUSL_READER PARENT_PATH reader_folder)
+        string(REPLACE ";" "\n" folders "${CMAKE_CXX_IMPLICIT_LINK_DIRECTORIES};${reader_folder}")
+        file(WRITE "${TRIANGLE_LINK_MAP}.folders" "${folders}\n")
     endif()
-    # The linker writes the map's headings in the builder's language: here,
-    # always in English, as linkmap.py reads them.
-    set_property(TARGET triangle PROPERTY CXX_LINKER_LAUNCHER env LC_ALL=C)
-    set(here "${CMAKE_CURRENT_LIST_DIR}")
-    set(made "${PROJECT_BINARY_DIR}/package")
-    set(record_of_the_link "${here}/components.py" "${here}/linkmap.py" "${here}/report.py")
+else()
+    target_link_options(triangle PRIVATE "LINKER:-Map=${TRIANGLE_LINK_MAP}")
+endif()
+# The linker writes the map's headings in the builder's language: here,
+# always in English, as linkmap.py reads them.
+set_property(TARGET triangle PROPERTY CXX_LINKER_LAUNCHER env LC_ALL=C)
+set(here "${CMAKE_CURRENT_LIST_DIR}")
+set(made "${PROJECT_BINARY_DIR}/package")
+set(record_of_the_link "${here}/components.py" "${here}/linkmap.py" "${here}/report.py")
+add_custom_command(
+    OUTPUT "${made}/NOTICES" "${made}/copyright" "${made}/license.spdx"
+    COMMAND "${Python3_EXECUTABLE}" -B "${here}/notices.py" write "${TRIANGLE_LINK_MAP}" "${CMAKE_OBJDUMP}"
+            "${PROJECT_SOURCE_DIR}/LICENSE" "${TRIANGLE_MAINTAINER}" "${made}"
+    DEPENDS triangle "${here}/notices.py" ${record_of_the_link} LICENSE
+    COMMENT "Writing the notices of what triangle links in"
+    VERBATIM
+)
+set(package_files "${made}/NOTICES" "${made}/copyright" "${made}/license.spdx")
+install(FILES "${made}/NOTICES" DESTINATION . RENAME "NOTICES${text_suffix}" COMPONENT archive EXCLUDE_FROM_ALL)
+if(NOT WIN32)
+    set(changelogs "${made}/changelog.gz" "${made}/changelog.Debian.gz" "${made}/rpm-changelog" "${made}/triangle.1.gz")
     add_custom_command(
-        OUTPUT "${made}/NOTICES" "${made}/copyright" "${made}/license.spdx"
-        COMMAND "${Python3_EXECUTABLE}" -B "${here}/notices.py" write "${TRIANGLE_LINK_MAP}" "${CMAKE_OBJDUMP}"
-                "${PROJECT_SOURCE_DIR}/LICENSE" "${TRIANGLE_MAINTAINER}" "${made}"
-        DEPENDS triangle "${here}/notices.py" ${record_of_the_link} LICENSE
-        COMMENT "Writing the notices of what triangle links in"
+        OUTPUT ${changelogs}
+        COMMAND "${Python3_EXECUTABLE}" -B "${here}/changelogs.py" "${PROJECT_SOURCE_DIR}/CHANGELOG.md"
+                "${PROJECT_BINARY_DIR}/triangle.1" "${PROJECT_VERSION}" "${TRIANGLE_MAINTAINER}" "${made}"
+        DEPENDS "${here}/changelogs.py" CHANGELOG.md "${PROJECT_BINARY_DIR}/triangle.1"
         VERBATIM
     )
-    set(package_files "${made}/NOTICES" "${made}/copyright" "${made}/license.spdx")
-    install(FILES "${made}/NOTICES" DESTINATION . RENAME "NOTICES${text_suffix}" COMPONENT archive EXCLUDE_FROM_ALL)
-    if(NOT WIN32)
-        set(changelogs "${made}/changelog.gz" "${made}/changelog.Debian.gz" "${made}/rpm-changelog" "${made}/triangle.1.gz")
-        add_custom_command(
-            OUTPUT ${changelogs}
-            COMMAND "${Python3_EXECUTABLE}" -B "${here}/changelogs.py" "${PROJECT_SOURCE_DIR}/CHANGELOG.md"
-                    "${PROJECT_BINARY_DIR}/triangle.1" "${PROJECT_VERSION}" "${TRIANGLE_MAINTAINER}" "${made}"
-            DEPENDS "${here}/changelogs.py" CHANGELOG.md "${PROJECT_BINARY_DIR}/triangle.1"
-            VERBATIM
-        )
-        list(APPEND package_files ${changelogs})
-        install(FILES "${made}/triangle.1.gz" DESTINATION "${CMAKE_INSTALL_MANDIR}/man1"
-                COMPONENT compressed-manual EXCLUDE_FROM_ALL)
-        install(FILES "${made}/copyright" "${made}/changelog.gz" "${made}/changelog.Debian.gz"
-                DESTINATION "${CMAKE_INSTALL_DOCDIR}" COMPONENT debian EXCLUDE_FROM_ALL)
-        install(FILES "${here}/lintian-overrides" DESTINATION "${CMAKE_INSTALL_DATADIR}/lintian/overrides" RENAME triangle
-                COMPONENT debian EXCLUDE_FROM_ALL)
-        install(FILES LICENSE "${made}/NOTICES" DESTINATION "${CMAKE_INSTALL_DATADIR}/licenses/triangle"
-                COMPONENT rpm EXCLUDE_FROM_ALL)
-    endif()
-    add_custom_target(package-files ALL DEPENDS ${package_files})
+    list(APPEND package_files ${changelogs})
+    install(FILES "${made}/triangle.1.gz" DESTINATION "${CMAKE_INSTALL_MANDIR}/man1"
+            COMPONENT compressed-manual EXCLUDE_FROM_ALL)
+    install(FILES "${made}/copyright" "${made}/changelog.gz" "${made}/changelog.Debian.gz"
+            DESTINATION "${CMAKE_INSTALL_DOCDIR}" COMPONENT debian EXCLUDE_FROM_ALL)
+    install(FILES "${here}/lintian-overrides" DESTINATION "${CMAKE_INSTALL_DATADIR}/lintian/overrides" RENAME triangle
+            COMPONENT debian EXCLUDE_FROM_ALL)
+    install(FILES LICENSE "${made}/NOTICES" DESTINATION "${CMAKE_INSTALL_DATADIR}/licenses/triangle"
+            COMPONENT rpm EXCLUDE_FROM_ALL)
 endif()
+add_custom_target(package-files ALL DEPENDS ${package_files})
 
 # cpack, the release workflows' last step, writes the install tree to
 # triangle-<version>-<system>-<machine> (.tar.gz on Linux, .zip on Windows),
@@ -115,7 +110,7 @@ string(REPLACE "amd64" "x86_64" system_and_machine "${system_and_machine}")
 set(CPACK_PACKAGE_FILE_NAME "${PROJECT_NAME}-${PROJECT_VERSION}-${system_and_machine}")
 if(WIN32)
     set(CPACK_GENERATOR ZIP)
-elseif(TRIANGLE_DOWNLOADS)
+else()
     # The RPM package needs rpmbuild, which the README's quick start does not
     # install: without it, the other downloads are made.
     set(CPACK_GENERATOR TGZ DEB)
@@ -125,8 +120,6 @@ elseif(TRIANGLE_DOWNLOADS)
     else()
         message(STATUS "No rpmbuild, so no RPM package (Debian and Ubuntu: apt-get install rpm)")
     endif()
-else()
-    set(CPACK_GENERATOR TGZ)
 endif()
 set(CPACK_PACKAGE_CHECKSUM SHA256)
 set(CPACK_STRIP_FILES ON)
