@@ -9,9 +9,26 @@
 #include <limits>
 #include <tuple>
 
-// The verdict rests on an exact binary64 sum, rounded after each addition.
-static_assert(std::numeric_limits<double>::is_iec559,
-              "needs IEEE 754 doubles, without -ffast-math");
+// The verdict rests on an exact binary64 sum, rounded after each addition,
+// and on a NaN or an infinity staying what it is: a NaN sum equals nothing.
+static_assert(std::numeric_limits<double>::is_iec559, "needs IEEE 754 doubles");
+// Flags that let the compiler assume that no value is a NaN or infinite (the
+// angles that short input leaves NaN then sum to 180), or reorder the two
+// additions, are refused, each by the macro that it defines.
+#if defined(__FAST_MATH__) || defined(_M_FP_FAST)
+#error "-ffast-math, -Ofast and /fp:fast let the compiler take a NaN for a number and reorder the sum: build without them"
+#endif
+#if defined(__FINITE_MATH_ONLY__) && __FINITE_MATH_ONLY__
+#error "-ffinite-math-only lets the compiler take a NaN or an infinity for a number: build without it"
+#endif
+#ifdef __ASSOCIATIVE_MATH__
+#error "-fassociative-math and -funsafe-math-optimizations let the compiler reorder the sum: build without them"
+#endif
+// clang's -fno-honor-nans, -fno-honor-infinities and -fassociative-math
+// define no macro: here they are turned off.
+#ifdef __clang__
+#pragma float_control(precise, on)
+#endif
 // x87 arithmetic (FLT_EVAL_METHOD 2, the default of 32-bit x86 compilers)
 // keeps the first sum in 80 bits and rounds it once at the end, or twice, so
 // that one unit in the last place can flip the verdict either way.
