@@ -17,38 +17,48 @@
 # <package>.cdx.json: cpack has stripped that binary, so its hashes are the
 # shipped bytes'.
 
-if(NOT CPACK_TRIANGLE_LINK_MAP)
-    return() # a build without the downloads' notices and SBOMs
-endif()
-set(time "$ENV{SOURCE_DATE_EPOCH}")
-if(NOT time MATCHES "^[0-9]+$")
-    message(FATAL_ERROR "after-cpack: SOURCE_DATE_EPOCH is not set; build from a git clone, or set it")
-endif()
+# A step that fails takes the package, and its SBOM, with it: cpack would
+# otherwise copy the package out and write its checksum as if it were made.
+function(fail why)
+    file(REMOVE ${CPACK_PACKAGE_FILES} "${sbom}")
+    message(FATAL_ERROR "after-cpack: ${why}")
+endfunction()
+function(run) # execute_process's arguments: fails if a command fails
+    execute_process(${ARGN} RESULTS_VARIABLE results)
+    foreach(result IN LISTS results)
+        if(NOT result STREQUAL "0")
+            list(JOIN ARGN " " command)
+            fail("${command}: ${result}")
+        endif()
+    endforeach()
+endfunction()
+
+set(time "$ENV{SOURCE_DATE_EPOCH}") # cpack.cmake's
 set(C env LC_ALL=C) # tools whose order or output could follow the builder's language
 
 foreach(package IN LISTS CPACK_PACKAGE_FILES)
+    cmake_path(GET package FILENAME name)
+    set(sbom "${CPACK_PACKAGE_DIRECTORY}/${name}.cdx.json")
     set(unpacked "${CPACK_TOPLEVEL_DIRECTORY}/again")
     file(REMOVE_RECURSE "${unpacked}")
     file(MAKE_DIRECTORY "${unpacked}")
     if(package MATCHES "\\.tar\\.gz$")
-        execute_process(COMMAND tar -xzf "${package}" -C "${unpacked}" COMMAND_ERROR_IS_FATAL ANY)
+        run(COMMAND tar -xzf "${package}" -C "${unpacked}")
         file(GLOB top RELATIVE "${unpacked}" "${unpacked}/*")
-        execute_process(
+        run(
             COMMAND ${C} tar --create --format=ustar --sort=name --owner=root:0 --group=root:0
                     "--mtime=@${time}" --mode=u=rwX,go=rX -C "${unpacked}" ${top}
             COMMAND gzip -9n
-            OUTPUT_FILE "${package}"
-            COMMAND_ERROR_IS_FATAL ANY)
+            OUTPUT_FILE "${package}")
     elseif(package MATCHES "\\.zip$")
         find_program(strip_nondeterminism strip-nondeterminism)
         if(NOT strip_nondeterminism)
-            message(FATAL_ERROR "after-cpack: the zip needs strip-nondeterminism (Debian and Ubuntu: apt-get install strip-nondeterminism)")
+            fail("the zip needs strip-nondeterminism (Debian and Ubuntu: apt-get install strip-nondeterminism)")
         endif()
-        execute_process(COMMAND "${strip_nondeterminism}" --type zip --timestamp "${time}" "${package}"
-                        COMMAND_ERROR_IS_FATAL ANY)
+        run(COMMAND "${strip_nondeterminism}" --type zip --timestamp "${time}" "${package}")
     elseif(package MATCHES "\\.deb$")
-        execute_process(COMMAND dpkg-deb --raw-extract "${package}" "${unpacked}" COMMAND_ERROR_IS_FATAL ANY)
-        execute_process(COMMAND chmod -R u=rwX,go=rX "${unpacked}" COMMAND_ERROR_IS_FATAL ANY)
+        run(COMMAND dpkg-deb --raw-extract "${package}" "${unpacked}")
+        run(COMMAND chmod -R u=rwX,go=rX "${unpacked}")
         file(GLOB_RECURSE entries LIST_DIRECTORIES true "${unpacked}/*")
         list(FILTER entries EXCLUDE REGEX "^${unpacked}/DEBIAN(/|$)")
         set(size 0)
@@ -63,8 +73,8 @@ foreach(package IN LISTS CPACK_PACKAGE_FILES)
         file(READ "${unpacked}/DEBIAN/control" control)
         string(REGEX REPLACE "\nInstalled-Size: [0-9]+\n" "\nInstalled-Size: ${size}\n" control "${control}")
         file(WRITE "${unpacked}/DEBIAN/control" "${control}")
-        execute_process(COMMAND ${C} dpkg-deb --root-owner-group -Zgzip -z9 --build "${unpacked}" "${package}"
-                        OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
+        run(COMMAND ${C} dpkg-deb --root-owner-group -Zgzip -z9 --build "${unpacked}" "${package}"
+            OUTPUT_QUIET)
     endif()
     file(REMOVE_RECURSE "${unpacked}")
 
@@ -72,12 +82,9 @@ foreach(package IN LISTS CPACK_PACKAGE_FILES)
     list(FILTER binary INCLUDE REGEX "/bin/triangle$|/triangle\\.exe$")
     list(LENGTH binary count)
     if(NOT count EQUAL 1)
-        message(FATAL_ERROR "after-cpack: not one binary in ${CPACK_TEMPORARY_DIRECTORY}: ${binary}")
+        fail("not one binary in ${CPACK_TEMPORARY_DIRECTORY}: ${binary}")
     endif()
-    cmake_path(GET package FILENAME name)
-    execute_process(COMMAND "${CPACK_TRIANGLE_PYTHON}" -B "${CMAKE_CURRENT_LIST_DIR}/sbom.py" write "${CPACK_TRIANGLE_LINK_MAP}"
-                            "${CPACK_TRIANGLE_OBJDUMP}" "${binary}" "${CPACK_PACKAGE_VERSION}"
-                            "${CPACK_PACKAGE_DIRECTORY}/${name}.cdx.json"
-                    COMMAND_ERROR_IS_FATAL ANY)
-    message(STATUS "SBOM: ${CPACK_PACKAGE_DIRECTORY}/${name}.cdx.json")
+    run(COMMAND "${CPACK_TRIANGLE_PYTHON}" -B "${CMAKE_CURRENT_LIST_DIR}/sbom.py" write "${CPACK_TRIANGLE_LINK_MAP}"
+                "${CPACK_TRIANGLE_OBJDUMP}" "${binary}" "${CPACK_PACKAGE_VERSION}" "${sbom}")
+    message(STATUS "SBOM: ${sbom}")
 endforeach()

@@ -30,7 +30,11 @@ if(NOT DEFINED ENV{SOURCE_DATE_EPOCH})
             ERROR_QUIET
         )
     endif()
-    if(commit_time)
-        set(ENV{SOURCE_DATE_EPOCH} "${commit_time}")
+    if(NOT commit_time)
+        # No package is made: the generator stops before it begins.
+        message(FATAL_ERROR "No time for the packages' files: SOURCE_DATE_EPOCH is not set, and neither git nor "
+                            "downloads/commit-time gives the last commit's; build from a git clone or a source "
+                            "download, or set SOURCE_DATE_EPOCH")
     endif()
+    set(ENV{SOURCE_DATE_EPOCH} "${commit_time}")
 endif()
