@@ -33,10 +33,10 @@ from harness import REPEATS, check, run
 # The misreadings that were found in musl 1.2.3 to 1.2.6, each with the value
 # it must read as.
 FOUND = [
-    # Where long double is double (32-bit ARM), the 15th hexadecimal digit and
+    # Where long double is double (32-bit ARM, 64-bit POWER, the ARM64 exe), the 15th hexadecimal digit and
     # on only made a tie: these read one unit off, up or down.
     "0x1.67fffffffffff1p7", "0x1.68000000000008000001p7", "0x1.680000000000081p7", "0x1.68000000000017fcp7",
-    # Everywhere: tiny negative numbers rounded toward zero, and a zero lost its sign.
+    # Tiny negative numbers rounded toward zero, and a zero lost its sign (where each did: musl/patches/0002).
     "-2.470328229206232721e-324", "-7.41098468761869816264853189302332058548e-324", "-0x1p-1075",
     # Everywhere: subnormals of 31 bits from hexadecimal misrounded, either way.
     "0x3.cc9b3d5b94bp-1045", "0x9.5a88d420c2e3p-1047", "-0x3.cc9b3d5b94bp-1045",
