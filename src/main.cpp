@@ -16,13 +16,13 @@ static_assert(std::numeric_limits<double>::is_iec559, "needs IEEE 754 doubles");
 // angles that short input leaves NaN then sum to 180), or reorder the two
 // additions, are refused, each by the macro that it defines.
 #if defined(__FAST_MATH__) || defined(_M_FP_FAST)
-#error "-ffast-math, -Ofast and /fp:fast let the compiler take a NaN for a number and reorder the sum: build without them"
+#error "-ffast-math, -Ofast and /fp:fast let NaN angles sum to 180: build without them"
 #endif
 #if defined(__FINITE_MATH_ONLY__) && __FINITE_MATH_ONLY__
-#error "-ffinite-math-only lets the compiler take a NaN or an infinity for a number: build without it"
+#error "-ffinite-math-only lets NaN angles sum to 180: build without it"
 #endif
 #ifdef __ASSOCIATIVE_MATH__
-#error "-fassociative-math and -funsafe-math-optimizations let the compiler reorder the sum: build without them"
+#error "-fassociative-math and -funsafe-math-optimizations reorder the sum: build without them"
 #endif
 // clang's -fno-honor-nans, -fno-honor-infinities and -fassociative-math
 // define no macro: here they are turned off.
