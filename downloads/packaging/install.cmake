@@ -180,10 +180,6 @@ set(CPACK_RPM_SPEC_MORE_DEFINE "%define __os_install_post find %{buildroot} -exe
 # all readers whatever the umask; after it, after-cpack.cmake makes the
 # archives and the Debian package again with standard tools, the same bytes
 # for any builder, and writes the SBOM beside each package.
-# The source download, the source workflow's: downloads/source.
-add_custom_target(source COMMAND "${PROJECT_SOURCE_DIR}/downloads/source" "${PROJECT_VERSION}" "${PROJECT_BINARY_DIR}"
-                  WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}" VERBATIM)
-
 set(CPACK_PROJECT_CONFIG_FILE "${CMAKE_CURRENT_LIST_DIR}/cpack.cmake")
 set(CPACK_PRE_BUILD_SCRIPTS "${CMAKE_CURRENT_LIST_DIR}/before-cpack.cmake")
 set(CPACK_POST_BUILD_SCRIPTS "${CMAKE_CURRENT_LIST_DIR}/after-cpack.cmake")
