@@ -14,7 +14,9 @@
 static_assert(std::numeric_limits<double>::is_iec559, "needs IEEE 754 doubles");
 // Flags that let the compiler assume that no value is a NaN or infinite (the
 // angles that short input leaves NaN then sum to 180), or reorder the two
-// additions, are refused, each by the macro that it defines.
+// additions, are refused, each by the macro that it defines (clang's
+// -fno-honor-nans and -fassociative-math define none: no distribution sets
+// them, and they cannot be told here).
 #if defined(__FAST_MATH__) || defined(_M_FP_FAST)
 #error "-ffast-math, -Ofast and /fp:fast let NaN angles sum to 180: build without them"
 #endif
@@ -23,11 +25,6 @@ static_assert(std::numeric_limits<double>::is_iec559, "needs IEEE 754 doubles");
 #endif
 #ifdef __ASSOCIATIVE_MATH__
 #error "-fassociative-math and -funsafe-math-optimizations reorder the sum: build without them"
-#endif
-// clang's -fno-honor-nans, -fno-honor-infinities and -fassociative-math
-// define no macro: here they are turned off.
-#ifdef __clang__
-#pragma float_control(precise, on)
 #endif
 // x87 arithmetic (FLT_EVAL_METHOD 2, the default of 32-bit x86 compilers)
 // keeps the first sum in 80 bits and rounds it once at the end, or twice, so
