@@ -23,14 +23,14 @@ update   re-extracts the files from TARBALL, musl's release tarball
          HACKING.md's install lines. Check the tarball first: its signature,
          or its SHA-256 against a signed index such as Debian's Sources.
 
-Where the files come from: musl 1.2.5's tarball is Debian 13's
-musl_1.2.5.orig.tar.gz, fetched once by hand with apt-get source in a
-trixie root (apt checked it against Debian's signed Sources index), SHA-256
-a9a118bbe84d8764da0ea0d28b3ab3fae8477fc7e4085d90102b8596fc7c75e4, as the
-signed .dsc has it. gpgv, with musl's signing key from Debian's
-debian/upstream/signing-key.asc, said of its signature: Good signature from
-"musl libc <musl@libc.org>", made 2024-03-01. The reader's six files, and
-stdio_impl.h, are byte for byte those of Debian's musl 1.2.3-1 tree.
+Where the files come from: musl 1.2.6's tarball is Debian sid's
+musl_1.2.6.orig.tar.gz, fetched once by hand with apt-get source
+--download-only in a minimal sid root with a deb-src line (apt checked it
+against sid's signed Sources index; the mirror served no .dsc or
+signature beside it), 1,082,499 bytes, SHA-256
+d585fd3b613c66151fc3249e8ed44f77020cb5e6c1e635a616d3f9f82460512a, as the
+signed index has it. Its src/internal/floatscan.c is byte for byte the
+blob that musl's commit 50979c5b (musl/patches/0001) was made against.
 """
 
 import hashlib

@@ -36,7 +36,9 @@ FOUND = [
     # Where long double is double (32-bit ARM, 64-bit POWER, the ARM64 exe), the 15th hexadecimal digit and
     # on only made a tie: these read one unit off, up or down.
     "0x1.67fffffffffff1p7", "0x1.68000000000008000001p7", "0x1.680000000000081p7", "0x1.68000000000017fcp7",
-    # Tiny negative numbers rounded toward zero, and a zero lost its sign (where each did: musl/patches/0002).
+    # musl's own examples of that fault, as its mend (musl/patches/0001) gives them.
+    "0x1.111111111111281", "0x1.11111111111111",
+    # Tiny negative numbers rounded toward zero, and a zero lost its sign (where each did: musl/patches/0002, 0003).
     "-2.470328229206232721e-324", "-7.41098468761869816264853189302332058548e-324", "-0x1p-1075",
     # Everywhere: subnormals of 31 bits from hexadecimal misrounded, either way.
     "0x3.cc9b3d5b94bp-1045", "0x9.5a88d420c2e3p-1047", "-0x3.cc9b3d5b94bp-1045",
@@ -153,7 +155,21 @@ def numbers():
         for point in neighbours(double)[1:]:
             for digits in (769, 770, 800, 1000, 1500, 2000):
                 found += decimal(point, digits)
+    # Past the reader's ring of digits: musl keeps (KMAX-3)*9 of them (18,405
+    # where long double has 64 or 113 bits, 1,125 where it is a double), and
+    # folds any nonzero digit after them into one sticky bit. The midpoints
+    # next to 180 and the double above it, exact, padded with zeros to 20,000
+    # digits, alone (a tie) and then with a 1 (past the tie).
+    for double in [180.0, math.nextafter(180.0, 256)]:
+        for point in neighbours(double)[1:]:
+            exact = decimal(point, exact_digits(point))[1]
+            mantissa, exponent = exact.split("e")
+            padded = mantissa + "0" * (RING_PAST - exact_digits(point))
+            found += [f"{padded}e{exponent}", f"{padded}1e{exponent}"]
     return found
+
+
+RING_PAST = 20_000  # digits: past each kind's ring
 
 
 def significant_digits(number):
@@ -214,7 +230,8 @@ def main(argv):
         failures += 1
         if failures <= 40:
             shown = " ".join(str(v) if isinstance(v, int) else v.hex() for v in [got_count, *got_values] if v is not None)
-            print(f"FAIL {row}\n  expected: {count} {' '.join(v.hex() for v in values)}\n  actual:   {shown or lines[number:number + 1]}")
+            shown_row = re.sub(r"(\S{30})\S{40,}(\S{30})", lambda m: f"{m[1]}...({len(m[0])} characters)...{m[2]}", row)
+            print(f"FAIL {shown_row}\n  expected: {count} {' '.join(v.hex() for v in values)}\n  actual:   {shown or lines[number:number + 1]}")
     if failures > 40:
         print(f"... and {failures - 40} more rows")
     for line in REPEATS:

@@ -183,7 +183,7 @@ class Component:
     def heading(self):
         if self.tarball:
             return (f"Notice for {', '.join(self.files)} ({self.upstream} {self.version}'s {', '.join(self.sources)}, "
-                    f"from its release tarball {self.tarball}, with {len(self.patches)} patches of triangle's to "
+                    f"from its release tarball {self.tarball}, with {len(self.patches)} patches to "
                     f"{', '.join(self.mended)}, and triangle's own {', '.join(self.ours)} under triangle's license), "
                     f"under {self.license}")
         built = ""

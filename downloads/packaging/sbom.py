@@ -8,7 +8,7 @@ usage: sbom.py write MAP OBJDUMP BINARY VERSION OUT
 write: the program, and each component that its link took in
   (components.py), with a dependency on each. A component that the build
   made from source has a pedigree: musl's number reader, its ancestor musl's
-  release tarball (with its SHA-256), and each of triangle's patches to it,
+  release tarball (with its SHA-256), and each patch to it (upstream's own, backported, or triangle's),
   whole, with the fault that it resolves; Windows on ARM64's C runtime and
   compiler builtins, their ancestor Debian's source package at its version,
   and the machine they were built for. BINARY is the binary as the downloads
@@ -64,7 +64,9 @@ def license_choice(expression):
 
 def patch(path):
     """A patch in git format-patch's form, as CycloneDX's patch: the fault it
-    resolves is its subject, with the first paragraph of its message."""
+    resolves is its subject, with the first paragraph of its message. A
+    commit of upstream's, cherry-picked ("(cherry picked from commit ...)"),
+    is a backport; the others are triangle's own, unofficial."""
     with open(path, encoding="utf-8") as text:
         diff = text.read()
     message = email.message_from_string(diff)
@@ -72,7 +74,7 @@ def patch(path):
     subject = subject.split("] ", 1)[1] if subject.startswith("[PATCH") else subject
     body = message.get_payload().split("\n\n", 1)[0]
     return {
-        "type": "unofficial",
+        "type": "backport" if "\n(cherry picked from commit " in message.get_payload() else "unofficial",
         "diff": {"text": {"contentType": "text/x-diff", "content": diff}},
         "resolves": [{"type": "defect", "name": subject, "description": " ".join(body.split())}],
     }
