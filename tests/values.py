@@ -164,12 +164,9 @@ def numbers():
         for point in neighbours(double)[1:]:
             exact = decimal(point, exact_digits(point))[1]
             mantissa, exponent = exact.split("e")
-            padded = mantissa + "0" * (RING_PAST - exact_digits(point))
+            padded = mantissa + "0" * (20_000 - exact_digits(point))
             found += [f"{padded}e{exponent}", f"{padded}1e{exponent}"]
     return found
-
-
-RING_PAST = 20_000  # digits: past each kind's ring
 
 
 def significant_digits(number):
