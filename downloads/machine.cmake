@@ -14,6 +14,11 @@
 # flags, link and libs, what it adds to every C++ compile, to the link and to
 # its libraries; pe_machine, the exe's machine, as pefile names it. (musl's
 # reader learns its machine from the compiler: musl/build-reader.)
+# Where the host's Debian (12) has no musl for the machine: musl_unpacked,
+# the suite and version of Debian's musl-dev:DEBIAN that downloads/debian-
+# unpacked lays in the cache in its place, and link_old_ld, what the host's
+# older linker needs to link that suite's files. A host whose own Debian has
+# the package (13 for riscv64) needs neither: the move is their deletion.
 
 # CMake's checks of the compiler read the toolchain file again, in a project
 # of their own: they are handed the machine and its row, and the table is not
@@ -29,7 +34,8 @@ if(NOT DEFINED TRIANGLE_MACHINE_ROW)
     string(REGEX REPLACE "\n *" " " TRIANGLE_MACHINE_ROW "${TRIANGLE_MACHINE_ROW}")
     list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES CMAKE_SYSTEM_PROCESSOR TRIANGLE_MACHINE_ROW)
 endif()
-foreach(field gnu musl debian rpm qemu cpus elf_class elf_machine float_abi flags link libs pe_machine)
+foreach(field gnu musl debian rpm qemu cpus elf_class elf_machine float_abi flags link libs pe_machine
+        musl_unpacked link_old_ld)
     string(TOUPPER "${field}" name)
     string(JSON TRIANGLE_MACHINE_${name} ERROR_VARIABLE absent GET "${TRIANGLE_MACHINE_ROW}" ${field})
     if(absent)

@@ -24,6 +24,12 @@ package that built it:
   the same way, the paragraphs that cover compiler-rt/lib/builtins and the
   default.
 
+Which package a file is from, and its version and suite: dpkg's, for what
+apt installed (dpkg -S; the suite is the host's release); for a package
+unpacked in the cache in place of one that the host's Debian lacks
+(downloads/debian-unpacked), its record, laid.json at the top of its folder,
+which must name the file with its SHA-256.
+
 A file built here has beside it FILE.json, its record:
 - musl's number reader (musl/build-reader): the record of the musl release whose
   files it is built from (musl/upstream.json: the release, its tarball's
@@ -40,6 +46,7 @@ A file from no package, or from a source package not listed here, has no
 notice, and the check of the downloads fails on it.
 """
 
+import hashlib
 import json
 import os
 import re
@@ -151,6 +158,7 @@ class Component:
     ours: list = field(default_factory=list)  # triangle's own files built in with them
     tarball: str = ""  # a release's tarball, "musl-1.2.5.tar.gz", for a component built from one
     tarball_sha256: str = ""
+    suite: str = ""  # the Debian release the package is from, such as "bookworm"
 
     @property
     def mended(self):
@@ -172,12 +180,12 @@ class Component:
             return f"pkg:generic/{self.upstream}@{self.version}"
         name = self.package.split(":", 1)[0]
         version = urllib.parse.quote(self.version, safe=".-_~")  # "+" as %2B, ":" as %3A
-        return f"pkg:deb/debian/{name}@{version}?arch={self.architecture}&distro={CODENAME}"
+        return f"pkg:deb/debian/{name}@{version}?arch={self.architecture}&distro={self.suite}"
 
     @property
     def source_purl(self):
         version = urllib.parse.quote(self.source_version, safe=".-_~")
-        return f"pkg:deb/debian/{self.source}@{version}?arch=source&distro={CODENAME}"
+        return f"pkg:deb/debian/{self.source}@{version}?arch=source&distro={self.suite}"
 
     @property
     def heading(self):
@@ -189,7 +197,8 @@ class Component:
         built = ""
         if self.built:
             built = f"; {', '.join(self.built)} built from Debian's source of {self.source} {self.source_version}"
-        return f"Notice for {', '.join(self.files)} (from Debian's {self.package} {self.version}{built}), under {self.license}"
+        debian = f"Debian {self.suite}'s" if self.suite else "Debian's"
+        return f"Notice for {', '.join(self.files)} (from {debian} {self.package} {self.version}{built}), under {self.license}"
 
 
 def whole_file(component):
@@ -342,6 +351,46 @@ def built_from(path):
         return None
 
 
+def laid(path):
+    """The record of the unpacked package whose folder holds PATH, and the
+    folder; None for a file of no such folder."""
+    folder = os.path.dirname(os.path.abspath(path))
+    while not os.path.isfile(os.path.join(folder, "laid.json")):
+        if os.path.dirname(folder) == folder:
+            return None
+        folder = os.path.dirname(folder)
+    with open(os.path.join(folder, "laid.json"), encoding="utf-8") as record:
+        return json.load(record), folder
+
+
+def sha256(path):
+    with open(path, "rb") as data:
+        return hashlib.sha256(data.read()).hexdigest()
+
+
+def package_of(path, built):
+    """Where PATH is from: (package, version, source, source version,
+    architecture, suite, copyright file), or a problem's text."""
+    unpacked = laid(path)
+    if unpacked:
+        record, folder = unpacked
+        if record["files"].get(os.path.relpath(os.path.abspath(path), folder)) != sha256(path):
+            return f"{path} is not as {record['package']} {record['version']} laid it: not the file of its record"
+        return (record["package"], record["version"], record["source"], record["source_version"],
+                record["package"].split(":")[1], record["suite"], os.path.join(folder, record["copyright"]))
+    if built:
+        package = built["package"]
+    else:
+        owners = subprocess.run(["dpkg", "-S", path], capture_output=True, text=True, env=C_LOCALE)
+        if owners.returncode:
+            return f"no Debian package holds {path}, so it has no notice"
+        package = owners.stdout.split(": ", 1)[0].split(", ")[0]  # "musl-dev:arm64: /usr/lib/..."
+    version, source, source_version, architecture = output(
+        "dpkg-query", "-W", "-f", "${Version} ${source:Package} ${source:Version} ${Architecture}", package).split()
+    copyright_file = os.path.realpath(f"/usr/share/doc/{package.split(':')[0]}/copyright")
+    return package, version, source, source_version, architecture, CODENAME, copyright_file
+
+
 def components(files):
     """Groups the files by the package they came from. Returns (components,
     problems): a file from no package, or from a source package not known
@@ -359,16 +408,11 @@ def components(files):
             component.sources += [name for name in built["files"] if name not in component.sources]
             component.ours += [name for name in built["ours"] if name not in component.ours]
             continue
-        if built:
-            package = built["package"]
-        else:
-            owners = subprocess.run(["dpkg", "-S", path], capture_output=True, text=True, env=C_LOCALE)
-            if owners.returncode:
-                problems.append(f"no Debian package holds {path}, so it has no notice")
-                continue
-            package = owners.stdout.split(": ", 1)[0].split(", ")[0]  # "musl-dev:arm64: /usr/lib/..."
-        version, source, source_version, architecture = output(
-            "dpkg-query", "-W", "-f", "${Version} ${source:Package} ${source:Version} ${Architecture}", package).split()
+        origin = package_of(path, built)
+        if isinstance(origin, str):
+            problems.append(origin)
+            continue
+        package, version, source, source_version, architecture, suite, copyright_file = origin
         if built and built["source"] != f"{source} {source_version}":  # a toolchain's, built from Debian's source
             problems.append(f"{path} is built from {built['source']}, but {package} is from {source} {source_version}")
             continue
@@ -377,9 +421,8 @@ def components(files):
             problems.append(f"{path} is from Debian's {source}, whose license is not on file")
             continue
         if package not in found:
-            notice = os.path.realpath(f"/usr/share/doc/{package.split(':')[0]}/copyright")
-            found[package] = Component(package, version, source, notice, upstream, architecture,
-                                       source_version=source_version)
+            found[package] = Component(package, version, source, copyright_file, upstream, architecture,
+                                       source_version=source_version, suite=suite)
             make(found[package])
         found[package].files.append(os.path.basename(path))
         if built:

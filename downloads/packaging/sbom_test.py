@@ -17,7 +17,7 @@ READER = components.Component("", "1.2.5", "musl", "/dev/null", "musl", "", ["re
                               built=["reader.o"], patches=PATCHES, sources=["src/internal/floatscan.c"],
                               ours=["musl/glue.c"], tarball="musl-1.2.5.tar.gz", tarball_sha256="0" * 64)
 LIBC = components.Component("musl-dev:amd64", "1.2.3-1", "musl", "/dev/null", "musl", "amd64", ["libc.a"], "MIT",
-                            source_version="1.2.3-1")
+                            source_version="1.2.3-1", suite="bookworm")
 
 
 def written():

@@ -28,23 +28,49 @@ include("${CMAKE_CURRENT_LIST_DIR}/../machine.cmake")
 if(NOT TRIANGLE_MACHINE_GNU)
     message(FATAL_ERROR "No Linux build for ${CMAKE_SYSTEM_PROCESSOR}: its row of downloads/machines.json names no compiler")
 endif()
-foreach(field gnu musl debian qemu cpus flags link libs)
+foreach(field gnu musl debian qemu cpus flags link libs musl_unpacked link_old_ld)
     string(TOUPPER "${field}" name)
     set(${field} "${TRIANGLE_MACHINE_${name}}")
 endforeach()
 
 # Debian's names for what this needs.
+string(REPLACE "_" "-" gnu_package "${gnu}")
 if(CMAKE_SYSTEM_PROCESSOR STREQUAL CMAKE_HOST_SYSTEM_PROCESSOR)
     set(packages "musl-tools")
+elseif(musl_unpacked)
+    set(packages "g++-${gnu_package} qemu-user")
 else()
-    string(REPLACE "_" "-" gnu_package "${gnu}")
     set(packages "g++-${gnu_package} musl-dev:${debian} qemu-user")
 endif()
 
 find_program(gnu_compiler "${gnu}-g++" NO_CACHE)
-if(NOT gnu_compiler OR NOT EXISTS "/usr/lib/${musl}/libc.a" OR NOT EXISTS "/usr/include/${musl}/stdio.h")
-    message(FATAL_ERROR "Building on musl for ${CMAKE_SYSTEM_PROCESSOR} needs ${gnu}-g++ and musl in "
-                        "/usr/lib/${musl}; on Debian and Ubuntu: apt-get install ${packages}")
+if(NOT gnu_compiler)
+    message(FATAL_ERROR "Building on musl for ${CMAKE_SYSTEM_PROCESSOR} needs ${gnu}-g++; on Debian and Ubuntu: "
+                        "apt-get install ${packages}")
+endif()
+# musl: the host's, or where the host's Debian has none, another suite's,
+# unpacked in the cache and checked against its record at each configure
+# (downloads/debian-unpacked), once: CMake's checks of the compiler are
+# handed the folder.
+if(musl_unpacked AND NOT DEFINED TRIANGLE_MUSL_ROOT)
+    separate_arguments(musl_unpacked UNIX_COMMAND "${musl_unpacked}")
+    list(GET musl_unpacked 0 suite)
+    list(GET musl_unpacked 1 version)
+    execute_process(COMMAND "${CMAKE_CURRENT_LIST_DIR}/../debian-unpacked" "${suite}" "musl-dev:${debian}" "${version}"
+                    OUTPUT_VARIABLE TRIANGLE_MUSL_ROOT ERROR_VARIABLE why RESULT_VARIABLE failed
+                    OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_STRIP_TRAILING_WHITESPACE)
+    if(failed)
+        message(FATAL_ERROR "${why}")
+    endif()
+    list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES TRIANGLE_MUSL_ROOT)
+elseif(NOT musl_unpacked)
+    set(TRIANGLE_MUSL_ROOT "")
+endif()
+set(musl_lib "${TRIANGLE_MUSL_ROOT}/usr/lib/${musl}")
+set(musl_include "${TRIANGLE_MUSL_ROOT}/usr/include/${musl}")
+if(NOT EXISTS "${musl_lib}/libc.a" OR NOT EXISTS "${musl_include}/stdio.h")
+    message(FATAL_ERROR "Building on musl for ${CMAKE_SYSTEM_PROCESSOR} needs musl in /usr/lib/${musl}; on "
+                        "Debian and Ubuntu: apt-get install ${packages}")
 endif()
 
 # The compiler's report is read in the C locale: GCC translates its words.
@@ -58,18 +84,18 @@ foreach(folder IN LISTS cxx_folders gcc_include)
     cmake_path(NORMAL_PATH folder)
     list(APPEND headers -isystem "${folder}")
 endforeach()
-list(APPEND headers -isystem "/usr/include/${musl}")
+list(APPEND headers -isystem "${musl_include}")
 
 separate_arguments(flags UNIX_COMMAND "${flags}")
 set(CMAKE_CXX_COMPILER "${gnu_compiler}" ${flags} ${headers} "-specs=${CMAKE_CURRENT_LIST_DIR}/musl-linux.specs"
-    "-B/usr/lib/${musl}/" "-L/usr/lib/${musl}" -nodefaultlibs)
+    "-B${musl_lib}/" "-L${musl_lib}" -nodefaultlibs)
 # The C compiler of the same machine, for musl's scanf (musl/reader.cmake).
 find_program(TRIANGLE_MUSL_CC "${gnu}-gcc" NO_CACHE)
 # Static and position-independent: no dynamic loader, musl's or glibc's.
 # On 32-bit ARM, GCC 12 does not link -static-pie statically: alone, it
 # links a binary that asks for /lib/ld-linux.so.3 and does not start, so the
 # machine's row adds the switches that make it static (link).
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-static-pie ${link}")
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-static-pie ${link} ${link_old_ld}")
 # On 32-bit ARM, the exception tables name GCC's unwinder
 # (__aeabi_unwind_cpp_pr0), which is in libgcc_eh.
 set(CMAKE_CXX_STANDARD_LIBRARIES "-Wl,--start-group -lc -lgcc ${libs} -Wl,--end-group")
