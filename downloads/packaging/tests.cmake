@@ -24,3 +24,15 @@ if(TRIANGLE_TEST_PROGRAM)
 endif()
 add_test(NAME notices COMMAND ${python} "${CMAKE_CURRENT_LIST_DIR}/notices.py" check
          "${TRIANGLE_LINK_MAP}" "${CMAKE_OBJDUMP}" "${PROJECT_SOURCE_DIR}/LICENSE" "${download}")
+
+# A machine whose musl is another Debian's, unpacked in the cache: its laying,
+# offline and online, and its record as the notices read it.
+if(TRIANGLE_MACHINE_MUSL_UNPACKED)
+    separate_arguments(unpacked UNIX_COMMAND "${TRIANGLE_MACHINE_MUSL_UNPACKED}")
+    list(GET unpacked 0 suite)
+    list(GET unpacked 1 version)
+    add_test(NAME laid-musl COMMAND ${python} "${CMAKE_CURRENT_LIST_DIR}/laid_test.py"
+             "${PROJECT_SOURCE_DIR}/downloads/debian-unpacked" "${suite}" "musl-dev:${TRIANGLE_MACHINE_DEBIAN}"
+             "${version}" "${TRIANGLE_MUSL_ROOT}")
+    set_tests_properties(laid-musl PROPERTIES SKIP_RETURN_CODE 77)
+endif()
