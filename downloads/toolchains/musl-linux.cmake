@@ -43,11 +43,6 @@ else()
     set(packages "g++-${gnu_package} musl-dev:${debian} qemu-user")
 endif()
 
-find_program(gnu_compiler "${gnu}-g++" NO_CACHE)
-if(NOT gnu_compiler)
-    message(FATAL_ERROR "Building on musl for ${CMAKE_SYSTEM_PROCESSOR} needs ${gnu}-g++; on Debian and Ubuntu: "
-                        "apt-get install ${packages}")
-endif()
 # musl: the host's, or where the host's Debian has none, another suite's,
 # unpacked in the cache and checked against its record at each configure
 # (downloads/debian-unpacked), once: CMake's checks of the compiler are
@@ -68,9 +63,10 @@ elseif(NOT musl_unpacked)
 endif()
 set(musl_lib "${TRIANGLE_MUSL_ROOT}/usr/lib/${musl}")
 set(musl_include "${TRIANGLE_MUSL_ROOT}/usr/include/${musl}")
-if(NOT EXISTS "${musl_lib}/libc.a" OR NOT EXISTS "${musl_include}/stdio.h")
-    message(FATAL_ERROR "Building on musl for ${CMAKE_SYSTEM_PROCESSOR} needs musl in /usr/lib/${musl}; on "
-                        "Debian and Ubuntu: apt-get install ${packages}")
+find_program(gnu_compiler "${gnu}-g++" NO_CACHE)
+if(NOT gnu_compiler OR NOT EXISTS "${musl_lib}/libc.a" OR NOT EXISTS "${musl_include}/stdio.h")
+    message(FATAL_ERROR "Building on musl for ${CMAKE_SYSTEM_PROCESSOR} needs ${gnu}-g++ and musl in "
+                        "${musl_lib}; on Debian and Ubuntu: apt-get install ${packages}")
 endif()
 
 # The compiler's report is read in the C locale: GCC translates its words.
