@@ -26,8 +26,9 @@ add_test(NAME notices COMMAND ${python} "${CMAKE_CURRENT_LIST_DIR}/notices.py" c
          "${TRIANGLE_LINK_MAP}" "${CMAKE_OBJDUMP}" "${PROJECT_SOURCE_DIR}/LICENSE" "${download}")
 
 # A machine whose musl is another Debian's, unpacked in the cache: its laying,
-# offline and online, and its record as the notices read it.
-if(TRIANGLE_MACHINE_MUSL_UNPACKED)
+# offline and online, and its record as the notices read it; in the build's
+# own suite only, as it tests the laying, not a download.
+if(TRIANGLE_MACHINE_MUSL_UNPACKED AND NOT TRIANGLE_TEST_PROGRAM)
     separate_arguments(unpacked UNIX_COMMAND "${TRIANGLE_MACHINE_MUSL_UNPACKED}")
     list(GET unpacked 0 suite)
     list(GET unpacked 1 version)
