@@ -15,10 +15,11 @@
 # its libraries; pe_machine, the exe's machine, as pefile names it. (musl's
 # reader learns its machine from the compiler: musl/build-reader.)
 # Where the host's Debian (12) has no musl for the machine: musl_unpacked,
-# the suite and version of Debian's musl-dev:DEBIAN that downloads/debian-
-# unpacked lays in the cache in its place, and link_old_ld, what the host's
-# older linker needs to link that suite's files. A host whose own Debian has
-# the package (13 for riscv64) needs neither: the move is their deletion.
+# the suite and version of Debian's musl-dev:DEBIAN that
+# downloads/debian-unpacked lays in the cache in its place, and
+# link_old_ld, what the host's older linker needs to link that suite's
+# files. A host whose own Debian has the package (13 for riscv64) needs
+# neither: the move is their deletion.
 
 # CMake's checks of the compiler read the toolchain file again, in a project
 # of their own: they are handed the machine and its row, and the table is not

@@ -6,7 +6,7 @@ offline in a network namespace of its own (unshare -rn) where it says so,
 with apt's retries, which there only wait, turned off; once online, to lay
 a changed copy again.
 
-usage: laid_test.py SCRIPT SUITE PACKAGE:ARCH VERSION FOLDER
+usage: laid_test.py SCRIPT PACKAGE:ARCH SUITE VERSION FOLDER
 """
 
 import os
@@ -25,7 +25,7 @@ SKIP = 77  # the test's SKIP_RETURN_CODE
 def main(argv):
     if len(argv) != 6:
         sys.exit(__doc__.strip())
-    script, suite, package, version, laid = argv[1:]
+    script, package, suite, version, laid = argv[1:]
     name = os.path.basename(laid)
     if subprocess.run(["unshare", "-rn", "true"], capture_output=True).returncode:
         print("unshare -rn cannot make a network namespace here: nothing to run offline in")
@@ -44,7 +44,7 @@ def main(argv):
             if change:
                 shutil.copytree(laid, folder, symlinks=True)
                 change(folder)
-            command = (["unshare", "-rn"] if offline else []) + [script, suite, package, version]
+            command = (["unshare", "-rn"] if offline else []) + [script, package, suite, version]
             env = {**os.environ, "XDG_CACHE_HOME": cache, **({"APT_CONFIG": no_retries} if offline else {})}
             done = subprocess.run(command, capture_output=True, text=True, env=env)
             return done, folder

@@ -29,11 +29,9 @@ add_test(NAME notices COMMAND ${python} "${CMAKE_CURRENT_LIST_DIR}/notices.py" c
 # offline and online, and its record as the notices read it; in the build's
 # own suite only, as it tests the laying, not a download.
 if(TRIANGLE_MACHINE_MUSL_UNPACKED AND NOT TRIANGLE_TEST_PROGRAM)
-    separate_arguments(unpacked UNIX_COMMAND "${TRIANGLE_MACHINE_MUSL_UNPACKED}")
-    list(GET unpacked 0 suite)
-    list(GET unpacked 1 version)
+    separate_arguments(suite_version UNIX_COMMAND "${TRIANGLE_MACHINE_MUSL_UNPACKED}")
     add_test(NAME laid-musl COMMAND ${python} "${CMAKE_CURRENT_LIST_DIR}/laid_test.py"
-             "${PROJECT_SOURCE_DIR}/downloads/debian-unpacked" "${suite}" "musl-dev:${TRIANGLE_MACHINE_DEBIAN}"
-             "${version}" "${TRIANGLE_MUSL_ROOT}")
+             "${PROJECT_SOURCE_DIR}/downloads/debian-unpacked" "musl-dev:${TRIANGLE_MACHINE_DEBIAN}" ${suite_version}
+             "${TRIANGLE_MUSL_ROOT}")
     set_tests_properties(laid-musl PROPERTIES SKIP_RETURN_CODE 77)
 endif()

@@ -48,18 +48,14 @@ endif()
 # (downloads/debian-unpacked), once: CMake's checks of the compiler are
 # handed the folder.
 if(musl_unpacked AND NOT DEFINED TRIANGLE_MUSL_ROOT)
-    separate_arguments(musl_unpacked UNIX_COMMAND "${musl_unpacked}")
-    list(GET musl_unpacked 0 suite)
-    list(GET musl_unpacked 1 version)
-    execute_process(COMMAND "${CMAKE_CURRENT_LIST_DIR}/../debian-unpacked" "${suite}" "musl-dev:${debian}" "${version}"
+    separate_arguments(suite_version UNIX_COMMAND "${musl_unpacked}")
+    execute_process(COMMAND "${CMAKE_CURRENT_LIST_DIR}/../debian-unpacked" "musl-dev:${debian}" ${suite_version}
                     OUTPUT_VARIABLE TRIANGLE_MUSL_ROOT ERROR_VARIABLE why RESULT_VARIABLE failed
                     OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_STRIP_TRAILING_WHITESPACE)
     if(failed)
         message(FATAL_ERROR "${why}")
     endif()
     list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES TRIANGLE_MUSL_ROOT)
-elseif(NOT musl_unpacked)
-    set(TRIANGLE_MUSL_ROOT "")
 endif()
 set(musl_lib "${TRIANGLE_MUSL_ROOT}/usr/lib/${musl}")
 set(musl_include "${TRIANGLE_MUSL_ROOT}/usr/include/${musl}")
