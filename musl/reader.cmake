@@ -50,11 +50,11 @@ if(TRIANGLE_MUSL_CC)
     # Compiled as Debian compiles musl's libc.a: its optimisation is musl's
     # own, and the machine's switches of the program (SSE2 arithmetic on
     # i686) stay out, as musl's float.h describes the machine's own.
-    set(compiler "${TRIANGLE_MUSL_CC}")
+    set(reader_compiler "${TRIANGLE_MUSL_CC}")
     set(flags -fstack-protector-strong -fomit-frame-pointer)
 else()
     enable_language(C)
-    set(compiler ${CMAKE_C_COMPILER} ${CMAKE_C_COMPILER_ARG1})
+    set(reader_compiler ${CMAKE_C_COMPILER} ${CMAKE_C_COMPILER_ARG1})
     string(TOUPPER "${CMAKE_BUILD_TYPE}" config)
     separate_arguments(flags UNIX_COMMAND "${CMAKE_C_FLAGS} ${CMAKE_C_FLAGS_${config}}")
     list(FILTER flags EXCLUDE REGEX "${lto}")
@@ -109,7 +109,7 @@ endif()
 set(TRIANGLE_MUSL_READER "${out}/reader.o")
 add_custom_command(
     OUTPUT "${TRIANGLE_MUSL_READER}" "${TRIANGLE_MUSL_READER}.json"
-    COMMAND "${here}/build-reader" ${options} --record "${source}" "${TRIANGLE_MUSL_READER}" ${compiler} ${flags}
+    COMMAND "${here}/build-reader" ${options} --record "${source}" "${TRIANGLE_MUSL_READER}" ${reader_compiler} ${flags}
     DEPENDS "${here}/build-reader" "${here}/glue.c" "${here}/upstream.json" ${patches} ${released}
     COMMENT "Compiling ${release}'s scanf and number reader, mended"
     VERBATIM
