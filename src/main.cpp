@@ -14,9 +14,9 @@
 static_assert(std::numeric_limits<double>::is_iec559, "needs IEEE 754 doubles");
 // Flags that let the compiler assume that no value is a NaN or infinite (the
 // angles that short input leaves NaN then sum to 180), or reorder the two
-// additions, are refused, each by the macro that it defines (clang's
-// -fno-honor-nans and -fassociative-math define none: no distribution sets
-// them, and they cannot be told here).
+// additions, are refused here by the macros they define; the build's
+// configure asks the compiler itself (tools/ieee-check), which catches too
+// those that define none, such as clang's -fno-honor-nans.
 #if defined(__FAST_MATH__) || defined(_M_FP_FAST)
 #error "-ffast-math, -Ofast and /fp:fast let NaN angles sum to 180: build without them"
 #endif
