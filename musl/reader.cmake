@@ -28,13 +28,13 @@ set(out "${PROJECT_BINARY_DIR}/musl")
 set(source "${out}/source")
 
 # musl's files with the patches applied, in the build folder: a patch that
-# does not apply stops the configure, and says which.
-find_program(python3 python3 NO_CACHE REQUIRED)
+# does not apply stops the configure, and says which. Python is the top
+# CMakeLists' Python3_EXECUTABLE, here and in build-reader (TRIANGLE_PYTHON).
 file(GLOB patches "${here}/patches/*.patch")
 file(GLOB_RECURSE released "${here}/upstream/*")
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
              "${here}/release.py" "${here}/upstream.json" ${patches} ${released})
-execute_process(COMMAND "${python3}" -B "${here}/release.py" patched "${source}"
+execute_process(COMMAND "${Python3_EXECUTABLE}" -B "${here}/release.py" patched "${source}"
                 OUTPUT_VARIABLE release OUTPUT_STRIP_TRAILING_WHITESPACE
                 ERROR_VARIABLE why RESULT_VARIABLE failed)
 if(failed)
@@ -109,7 +109,8 @@ endif()
 set(TRIANGLE_MUSL_READER "${out}/reader.o")
 add_custom_command(
     OUTPUT "${TRIANGLE_MUSL_READER}" "${TRIANGLE_MUSL_READER}.json"
-    COMMAND "${here}/build-reader" ${options} --record "${source}" "${TRIANGLE_MUSL_READER}" ${reader_compiler} ${flags}
+    COMMAND "${CMAKE_COMMAND}" -E env "TRIANGLE_PYTHON=${Python3_EXECUTABLE}"
+            "${here}/build-reader" ${options} --record "${source}" "${TRIANGLE_MUSL_READER}" ${reader_compiler} ${flags}
     DEPENDS "${here}/build-reader" "${here}/glue.c" "${here}/upstream.json" ${patches} ${released}
     COMMENT "Compiling ${release}'s scanf and number reader, mended"
     VERBATIM

@@ -28,24 +28,15 @@ set(TRIANGLE_MAINTAINER "The triangle authors <triangle@example.org>" CACHE STRI
 # The linker's map names each archive member and object that went in;
 # notices.py finds the Debian package of each and writes what its
 # license asks for.
-# The notices read Debian's copyright files with python3-debian.
-# find_package(Python3) takes the first python3 on the PATH, which may
-# lack it (pyenv's, a virtualenv's): the first that can import it is
-# taken, and find_package(Python3) is handed that one.
-function(triangle_has_python3_debian result candidate)
-    execute_process(COMMAND "${candidate}" -c "import debian.copyright" RESULT_VARIABLE failed
-                    OUTPUT_QUIET ERROR_QUIET)
-    if(failed)
-        set(${result} FALSE PARENT_SCOPE)
-    endif()
-endfunction()
-find_program(Python3_EXECUTABLE NAMES python3 VALIDATOR triangle_has_python3_debian
-             DOC "Python 3 with python3-debian, for the notices and the SBOMs")
-if(NOT Python3_EXECUTABLE)
+# The notices read Debian's copyright files with python3-debian, in the
+# Python of every step (the top CMakeLists'), 3.11 or newer.
+execute_process(COMMAND "${Python3_EXECUTABLE}" -c "import debian.copyright" RESULT_VARIABLE failed
+                OUTPUT_QUIET ERROR_QUIET)
+if(failed)
     message(FATAL_ERROR "The downloads' notices are read from Debian's copyright files with python3-debian, "
-                        "and no python3 on the PATH has it; on Debian and Ubuntu: apt-get install python3-debian")
+                        "which ${Python3_EXECUTABLE} lacks; on Debian and Ubuntu: apt-get install python3-debian, "
+                        "or name a Python that has it with -DPython3_EXECUTABLE=/path/to/python3")
 endif()
-find_package(Python3 3.11 REQUIRED COMPONENTS Interpreter) # tomllib, for downloads/test-unpacked
 set(TRIANGLE_LINK_MAP "${PROJECT_BINARY_DIR}/triangle.map" CACHE FILEPATH
     "The link map that the notices, and the test of them, are learned from")
 if(WIN32 AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang")

@@ -44,7 +44,7 @@ def main(argv):
             if change:
                 shutil.copytree(laid, folder, symlinks=True)
                 change(folder)
-            command = (["unshare", "-rn"] if offline else []) + [script, package, suite, version]
+            command = (["unshare", "-rn"] if offline else []) + [sys.executable, script, package, suite, version]
             env = {**os.environ, "XDG_CACHE_HOME": cache, **({"APT_CONFIG": no_retries} if offline else {})}
             done = subprocess.run(command, capture_output=True, text=True, env=env)
             return done, folder

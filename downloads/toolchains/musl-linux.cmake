@@ -49,7 +49,9 @@ endif()
 # handed the folder.
 if(musl_unpacked AND NOT DEFINED TRIANGLE_MUSL_ROOT)
     separate_arguments(suite_version UNIX_COMMAND "${musl_unpacked}")
-    execute_process(COMMAND "${CMAKE_CURRENT_LIST_DIR}/../debian-unpacked" "musl-dev:${debian}" ${suite_version}
+    # A Python script, run before the top CMakeLists finds the build's Python:
+    # with the one that -DPython3_EXECUTABLE names, where given.
+    execute_process(COMMAND ${Python3_EXECUTABLE} "${CMAKE_CURRENT_LIST_DIR}/../debian-unpacked" "musl-dev:${debian}" ${suite_version}
                     OUTPUT_VARIABLE TRIANGLE_MUSL_ROOT ERROR_VARIABLE why RESULT_VARIABLE failed
                     OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_STRIP_TRAILING_WHITESPACE)
     if(failed)
