@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstring>
 #include <limits>
+#include <tuple>
 
 int main()
 {
@@ -36,8 +37,11 @@ int main()
             }
         }
         (void)std::fputs(line, stdout);
-        // The rest of the line, then its line break.
-        (void)std::scanf("%*[^\n]");
-        (void)std::scanf("%*c");
+        // The rest of the line, then its line break. Their counts are dropped
+        // through std::ignore, as the program drops its own: with
+        // _FORTIFY_SOURCE glibc marks scanf warn_unused_result, which a (void)
+        // cast does not satisfy.
+        std::ignore = std::scanf("%*[^\n]");
+        std::ignore = std::scanf("%*c");
     }
 }
