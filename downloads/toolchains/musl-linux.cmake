@@ -18,13 +18,16 @@
 #   program uses only header-only parts of the C++ library, and a need for
 #   libstdc++, which is built for glibc, fails the link instead of mixing it in.
 # These go with the compiler itself, so they reach every compile, every link
-# and CMake's own compiler checks, whatever CMAKE_CXX_FLAGS holds.
+# and CMake's own compiler checks, whatever CMAKE_CXX_FLAGS holds: a script in
+# the build tree runs it with them, each quoted, as their paths may have
+# blanks (compiler-wrapper.cmake).
 
 set(CMAKE_SYSTEM_NAME Linux)
 if(NOT CMAKE_SYSTEM_PROCESSOR)
     set(CMAKE_SYSTEM_PROCESSOR "${CMAKE_HOST_SYSTEM_PROCESSOR}")
 endif()
 include("${CMAKE_CURRENT_LIST_DIR}/../machine.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/compiler-wrapper.cmake")
 if(NOT TRIANGLE_MACHINE_GNU)
     message(FATAL_ERROR "No Linux build for ${CMAKE_SYSTEM_PROCESSOR}: its row of downloads/machines.json names no compiler")
 endif()
@@ -81,8 +84,8 @@ endforeach()
 list(APPEND headers -isystem "${musl_include}")
 
 separate_arguments(flags UNIX_COMMAND "${flags}")
-set(CMAKE_CXX_COMPILER "${gnu_compiler}" ${flags} ${headers} "-specs=${CMAKE_CURRENT_LIST_DIR}/musl-linux.specs"
-    "-B${musl_lib}/" "-L${musl_lib}" -nodefaultlibs)
+triangle_compiler_wrapper(CMAKE_CXX_COMPILER "${gnu_compiler}" ${flags} ${headers}
+    "-specs=${CMAKE_CURRENT_LIST_DIR}/musl-linux.specs" "-B${musl_lib}/" "-L${musl_lib}" -nodefaultlibs)
 # The C compiler of the same machine, for musl's scanf (musl/reader.cmake).
 find_program(TRIANGLE_MUSL_CC "${gnu}-gcc" NO_CACHE)
 # Static and position-independent: no dynamic loader, musl's or glibc's.
