@@ -11,6 +11,17 @@ elseif(CPACK_GENERATOR STREQUAL "RPM")
     set(CPACK_COMPONENT_INCLUDE_TOPLEVEL_DIRECTORY OFF)
     # The licenses of the program and of all that its link took in.
     file(STRINGS "${CPACK_TRIANGLE_MADE}/license.spdx" CPACK_RPM_PACKAGE_LICENSE)
+    # rpmbuild reads paths with blanks as two, and cpack stops in a build
+    # folder that has one ("rpmbuild can't handle paths with spaces"): the RPM
+    # is made by way of a link to the build folder, from a folder of its own
+    # in /tmp. The files stay in the build folder; the link is left in /tmp.
+    if(CPACK_PACKAGE_DIRECTORY MATCHES " ")
+        execute_process(COMMAND mktemp -d -p /tmp triangle-rpm.XXXXXX OUTPUT_VARIABLE link
+                        OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+        file(CREATE_LINK "${CPACK_PACKAGE_DIRECTORY}" "${link}/build" SYMBOLIC)
+        set(CPACK_OUTPUT_FILE_PREFIX "${CPACK_PACKAGE_DIRECTORY}")
+        set(CPACK_PACKAGE_DIRECTORY "${link}/build")
+    endif()
 else()
     set(CPACK_COMPONENTS_ALL Unspecified manual archive)
 endif()
