@@ -18,10 +18,16 @@ set(CMAKE_SYSTEM_PROCESSOR x86_64)
 # libstdc++ can turn MinGW's stdio on: the program's call is then to scanf
 # itself, which the reader defines, not to MinGW's __mingw_scanf. The specs
 # go with the compiler itself, so they reach every compile, every link and
-# CMake's own compiler checks, whatever CMAKE_CXX_FLAGS holds. The C compiler
+# CMake's own compiler checks, whatever CMAKE_CXX_FLAGS holds, by way of a
+# script that quotes their path (compiler-wrapper.cmake). The C compiler
 # builds musl's reader.
+include("${CMAKE_CURRENT_LIST_DIR}/compiler-wrapper.cmake")
 set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc)
-set(CMAKE_CXX_COMPILER x86_64-w64-mingw32-g++ "-specs=${CMAKE_CURRENT_LIST_DIR}/mingw-w64-ucrt.specs")
+find_program(compiler x86_64-w64-mingw32-g++ NO_CACHE)
+if(NOT compiler)
+    message(FATAL_ERROR "No x86_64-w64-mingw32-g++: on Debian and Ubuntu, apt-get install g++-mingw-w64-x86-64")
+endif()
+triangle_compiler_wrapper(CMAKE_CXX_COMPILER "${compiler}" "-specs=${CMAKE_CURRENT_LIST_DIR}/mingw-w64-ucrt.specs")
 set(CMAKE_RC_COMPILER x86_64-w64-mingw32-windres)
 
 set(CMAKE_FIND_ROOT_PATH /usr/x86_64-w64-mingw32)
