@@ -63,10 +63,11 @@ void quotient_rule(double x)
         keeps_quotient();
 }
 
-/* A constant is a double, not a float. */
+/* A constant is a double, not a float: 0.1 is not 0.1f, 0x1.99999ap-4
+   (s390x's GCC takes the two for one when the float is written 0.1f). */
 void constant_rule(double x)
 {
-    if (bits(x * 0.1) != bits(x * (double)0.1f))
+    if (bits(x * 0.1) != bits(x * 0x1.99999ap-4))
         keeps_constant();
 }
 
