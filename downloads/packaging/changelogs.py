@@ -2,12 +2,15 @@
 """Writes the packages' changelogs, from CHANGELOG.md, and their compressed
 manual page.
 
-usage: changelogs.py CHANGELOG MANUAL VERSION MAINTAINER OUT
+usage: changelogs.py CHANGELOG MANUAL VERSION-FILE MAINTAINER OUT
 
 CHANGELOG holds an entry "## VERSION - YYYY-MM-DD" for each release, newest
-first, each a list of "- " items. Writes into OUT:
+first, each a list of "- " items. VERSION-FILE holds the downloads' version
+(version.cmake's): the newest entry's VERSION, or VERSION+dirty from a tree
+that differs from its commit, whose packages' newest entry is then that
+version's, with an item that says so. Writes into OUT:
 - changelog.gz: CHANGELOG as it stands, for the Debian package's docs;
-- changelog.Debian.gz: the entry of VERSION, in Debian's format (an entry
+- changelog.Debian.gz: the newest entry, in Debian's format (an entry
   of the same day before it would be an error to lintian);
 - rpm-changelog: every entry in the format of an RPM's %changelog;
 - triangle.1.gz: MANUAL.
@@ -58,12 +61,19 @@ def rpm_entry(version, day, body, maintainer):
 def main(argv):
     if len(argv) != 6:
         sys.exit(__doc__.strip())
-    changelog, manual, version, maintainer, out = argv[1:]
+    changelog, manual, version_file, maintainer, out = argv[1:]
     with open(changelog, encoding="utf-8") as text:
         news = text.read()
-    entries = [(version, datetime.date.fromisoformat(day), body) for version, day, body in ENTRY.findall(news)]
-    if not entries or entries[0][0] != version:
-        sys.exit(f"changelogs.py: {changelog} has no entry '## {version} - YYYY-MM-DD' before the others")
+    with open(version_file, encoding="utf-8") as text:
+        version = text.read().strip()
+    release, marked, _ = version.partition("+")
+    entries = [(name, datetime.date.fromisoformat(day), body) for name, day, body in ENTRY.findall(news)]
+    if not entries or entries[0][0] != release:
+        sys.exit(f"changelogs.py: {changelog} has no entry '## {release} - YYYY-MM-DD' before the others")
+    if marked:
+        _, day, body = entries[0]
+        note = f"- Not the {release} release: built from a tree that differs from its commit.\n"
+        entries[0] = (version, day, note + body)
     os.makedirs(out, exist_ok=True)
     gzipped(os.path.join(out, "changelog.gz"), news.encode())
     debian = debian_entry(*entries[0], maintainer) + "\n"

@@ -1,5 +1,38 @@
 # Read by cpack as it starts each generator.
 
+# The downloads' version, asked of the tree now (version.cmake): VERSION, or
+# VERSION+dirty from a tree that differs from its commit, in every name and
+# package field, and the SBOMs (after-cpack.cmake). It must be the one that
+# the build made the changelogs for, and the binary from: a tree changed
+# since the build, or restored, is built again first.
+include("${CMAKE_CURRENT_LIST_DIR}/version.cmake")
+triangle_downloads_version(version changed "${CPACK_TRIANGLE_SOURCE_DIR}" "${CPACK_TRIANGLE_VERSION}")
+file(STRINGS "${CPACK_TRIANGLE_MADE}/version" built LIMIT_COUNT 1)
+set(why "")
+if(changed)
+    set(why " (the tree ${changed})")
+endif()
+if(NOT version STREQUAL built)
+    message(FATAL_ERROR "The build is of ${built}, the tree now of ${version}${why}: it changed after the build; "
+                        "build again (cmake --build), then package")
+endif()
+if(changed)
+    message(STATUS "The downloads are ${version}, not ${CPACK_TRIANGLE_VERSION}${why}")
+endif()
+set(CPACK_PACKAGE_VERSION "${version}")
+set(CPACK_PACKAGE_FILE_NAME "triangle-${version}-${CPACK_TRIANGLE_SYSTEM_AND_MACHINE}")
+# The folder holds the downloads of the last packaging, each of one version:
+# the generator's earlier ones (another version's, or their leftovers) go.
+set(kinds TGZ "triangle-*.tar.gz" ZIP "triangle-*.zip" DEB "triangle_*.deb" RPM "triangle-*.rpm")
+list(FIND kinds "${CPACK_GENERATOR}" kind)
+if(kind GREATER_EQUAL 0)
+    math(EXPR kind "${kind} + 1")
+    list(GET kinds ${kind} pattern)
+    file(GLOB earlier "${CPACK_PACKAGE_DIRECTORY}/${pattern}" "${CPACK_PACKAGE_DIRECTORY}/${pattern}.sha256"
+                      "${CPACK_PACKAGE_DIRECTORY}/${pattern}.cdx.json")
+    file(REMOVE ${earlier})
+endif()
+
 # What each package holds: an archive has the README, the license and the
 # notices at its top; the Debian and RPM packages have them, and the
 # compressed manual page, where their systems keep them.

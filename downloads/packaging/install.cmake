@@ -68,14 +68,24 @@ add_custom_command(
     VERBATIM
 )
 set(package_files "${made}/NOTICES" "${made}/copyright" "${made}/license.spdx")
+# The downloads' version, asked of the tree at each build (version.cmake):
+# VERSION, or VERSION+dirty from a tree that differs from its commit. The
+# file changes only with it, and the changelogs with the file; cpack.cmake
+# asks again when the packages are made.
+add_custom_target(downloads-version ALL
+    COMMAND "${CMAKE_COMMAND}" "-DSOURCE=${PROJECT_SOURCE_DIR}" "-DVERSION=${PROJECT_VERSION}" "-DOUT=${made}/version"
+            -P "${here}/version.cmake"
+    BYPRODUCTS "${made}/version"
+    VERBATIM
+)
 install(FILES "${made}/NOTICES" DESTINATION . RENAME "NOTICES${text_suffix}" COMPONENT archive EXCLUDE_FROM_ALL)
 if(NOT WIN32)
     set(changelogs "${made}/changelog.gz" "${made}/changelog.Debian.gz" "${made}/rpm-changelog" "${made}/triangle.1.gz")
     add_custom_command(
         OUTPUT ${changelogs}
         COMMAND "${Python3_EXECUTABLE}" -B "${here}/changelogs.py" "${PROJECT_SOURCE_DIR}/CHANGELOG.md"
-                "${PROJECT_BINARY_DIR}/triangle.1" "${PROJECT_VERSION}" "${TRIANGLE_MAINTAINER}" "${made}"
-        DEPENDS "${here}/changelogs.py" CHANGELOG.md "${PROJECT_BINARY_DIR}/triangle.1"
+                "${PROJECT_BINARY_DIR}/triangle.1" "${made}/version" "${TRIANGLE_MAINTAINER}" "${made}"
+        DEPENDS "${here}/changelogs.py" CHANGELOG.md "${PROJECT_BINARY_DIR}/triangle.1" "${made}/version"
         VERBATIM
     )
     list(APPEND package_files ${changelogs})
@@ -92,6 +102,7 @@ add_custom_target(package-files ALL DEPENDS ${package_files})
 
 # cpack, the release workflows' last step, writes the install tree to
 # triangle-<version>-<system>-<machine> (.tar.gz on Linux, .zip on Windows),
+# <version> being the downloads' (version.cmake; cpack.cmake sets it),
 # with its SHA-256 beside it, and with stripped binaries; with the downloads
 # on Linux, also the Debian package triangle_<version>-1_<architecture>.deb
 # and the RPM package triangle-<version>-1.<machine>.rpm. Beside each goes
@@ -176,6 +187,8 @@ set(CPACK_PRE_BUILD_SCRIPTS "${CMAKE_CURRENT_LIST_DIR}/before-cpack.cmake")
 set(CPACK_POST_BUILD_SCRIPTS "${CMAKE_CURRENT_LIST_DIR}/after-cpack.cmake")
 set(CPACK_TRIANGLE_SOURCE_DIR "${PROJECT_SOURCE_DIR}")
 set(CPACK_TRIANGLE_MADE "${PROJECT_BINARY_DIR}/package")
+set(CPACK_TRIANGLE_VERSION "${PROJECT_VERSION}")
+set(CPACK_TRIANGLE_SYSTEM_AND_MACHINE "${system_and_machine}")
 set(CPACK_TRIANGLE_PYTHON "${Python3_EXECUTABLE}")
 set(CPACK_TRIANGLE_LINK_MAP "${TRIANGLE_LINK_MAP}")
 set(CPACK_TRIANGLE_OBJDUMP "${CMAKE_OBJDUMP}")
