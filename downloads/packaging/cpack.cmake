@@ -30,7 +30,9 @@ if(kind GREATER_EQUAL 0)
     list(GET kinds ${kind} pattern)
     file(GLOB earlier "${CPACK_PACKAGE_DIRECTORY}/${pattern}" "${CPACK_PACKAGE_DIRECTORY}/${pattern}.sha256"
                       "${CPACK_PACKAGE_DIRECTORY}/${pattern}.cdx.json")
-    file(REMOVE ${earlier})
+    if(earlier)
+        file(REMOVE ${earlier})
+    endif()
 endif()
 
 # What each package holds: an archive has the README, the license and the
