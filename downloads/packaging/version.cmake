@@ -45,7 +45,7 @@ function(triangle_downloads_version result changed source version)
         message(FATAL_ERROR "git status in ${source} failed: ${why}")
     endif()
     if(status)
-        string(STRIP "${status}" status)
+        string(REGEX REPLACE "\n$" "" status "${status}") # the first line's X may be a blank
         string(REPLACE "\n" ";" lines "${status}")
         set(files "")
         foreach(line IN LISTS lines) # "XY PATH"
