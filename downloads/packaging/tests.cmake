@@ -40,7 +40,7 @@ endif()
 # source workflow stops and every name and version of the release's own
 # downloads is marked, which a clean clone's are not; on the host's release
 # build only, not again for each download that test-unpacked tests.
-if(TRIANGLE_HARDENED AND NOT CMAKE_CROSSCOMPILING AND NOT TRIANGLE_TEST_PROGRAM)
+if(TRIANGLE_HARDENED AND NOT CMAKE_CROSSCOMPILING_EMULATOR AND NOT TRIANGLE_TEST_PROGRAM)
     add_test(NAME changed-tree COMMAND ${python} "${CMAKE_CURRENT_LIST_DIR}/changed_tree_test.py" "${CMAKE_COMMAND}"
              "${CMAKE_CPACK_COMMAND}" "${PROJECT_SOURCE_DIR}" release "${PROJECT_VERSION}")
     set_tests_properties(changed-tree PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 600)
