@@ -29,7 +29,13 @@ SKIP = 77  # the test's SKIP_RETURN_CODE
 
 
 def run(command, cwd):
-    return subprocess.run(command, cwd=cwd, capture_output=True, text=True)
+    """COMMAND's run in CWD; where it fails, the end of what it said is
+    printed."""
+    done = subprocess.run(command, cwd=cwd, capture_output=True, text=True, stdin=subprocess.DEVNULL)
+    if done.returncode:
+        print(f"{' '.join(command)}: exit {done.returncode}:", *(done.stdout + done.stderr).splitlines()[-12:],
+              sep="\n  ")
+    return done
 
 
 def output(command):
