@@ -1,12 +1,12 @@
 #!/usr/bin/env python3
 """The downloads of a tree that differs from its commit, in a scratch clone
-of SOURCE's last commit: the PRESET's downloads of the clean clone carry
-VERSION, unmarked; then, with a tracked file changed (src/main.cpp), the
-source workflow stops, naming it, and leaves no source download; cpack,
-before the build has seen the change, stops; after it, every download, the
-top folder of the archive, the packages' versions and changelogs and the
-SBOMs carry VERSION+dirty (version.cmake). The suite is left out of the
-clone's builds.
+of SOURCE (its tracked files as they stand, committed there): the PRESET's
+downloads of the clean clone carry VERSION, unmarked; then, with a tracked
+file changed (src/main.cpp), the source workflow stops, naming it, and
+leaves no source download; cpack, before the build has seen the change,
+stops; after it, every download, the top folder of the archive, the
+packages' versions and changelogs and the SBOMs carry VERSION+dirty
+(version.cmake). The suite is left out of the clone's builds.
 
 usage: changed_tree_test.py CMAKE CPACK SOURCE PRESET VERSION
 """
@@ -85,6 +85,15 @@ def main(argv):
     with tempfile.TemporaryDirectory() as scratch:
         clone = os.path.join(scratch, "clone")
         subprocess.run(["git", "clone", "--quiet", source, clone], check=True)
+        # SOURCE's own changes, if any, are the clone's commit: what is
+        # tested is the tree as it stands.
+        changes = subprocess.run(["git", "-C", source, "diff", "--binary", "HEAD"], capture_output=True,
+                                 check=True).stdout
+        if changes:
+            subprocess.run(["git", "-C", clone, "apply", "--index"], input=changes, check=True)
+            subprocess.run(["git", "-C", clone, "-c", "user.name=test", "-c", "user.email=test@example.org",
+                            "-c", "commit.gpgsign=false", "commit", "--quiet", "--no-verify",
+                            "--message", "the tree as it stands"], check=True)
         folder = os.path.join(clone, "build", preset)
         configure = [cmake, "--preset", preset, "-DBUILD_TESTING=OFF"]
         build = [cmake, "--build", "--preset", preset]

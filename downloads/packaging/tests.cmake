@@ -36,7 +36,7 @@ if(TRIANGLE_MACHINE_MUSL_UNPACKED AND NOT TRIANGLE_TEST_PROGRAM)
     set_tests_properties(laid-musl PROPERTIES SKIP_RETURN_CODE 77)
 endif()
 
-# The downloads of a changed tree: in a scratch clone of the last commit, the
+# The downloads of a changed tree: in a scratch clone of the tree, the
 # source workflow stops and every name and version of the release's own
 # downloads is marked, which a clean clone's are not; on the host's release
 # build only, not again for each download that test-unpacked tests.
