@@ -19,6 +19,10 @@ from report import report  # noqa: E402
 
 READ = ["tools/version", "README.md", "CHANGELOG.md", "CMakeLists.txt",
         "downloads/machines.json", "downloads/packaging/install.cmake"]
+# The cases are written for a version of 1.11.0, and another of 1.12.0; they
+# are run with project(VERSION)'s own, and 9.9.9 for the other.
+CURRENT = next(line.split()[1] for line in open(os.path.join(TOP, "CMakeLists.txt"), encoding="utf-8")
+               if line.startswith("    VERSION "))
 VERSION = "VERSION 1.11.0\n"
 RISCV_ROW = next(line + "\n" for line in open(os.path.join(TOP, "README.md"), encoding="utf-8")
                  if line.startswith("| 64-bit RISC-V |"))
@@ -53,6 +57,21 @@ CASES = [
 ]
 
 
+
+def for_current(value):
+    if value == RISCV_ROW:  # the README's own, of CURRENT already
+        return value
+    if isinstance(value, str):
+        return value.replace("1.12.0", "9.9.9").replace("1.11.0", CURRENT)
+    if isinstance(value, (list, tuple)):
+        return type(value)(for_current(item) for item in value)
+    return value
+
+
+CASES = for_current(CASES)
+VERSION = for_current(VERSION)
+
+
 def main():
     checks = []
     with tempfile.TemporaryDirectory() as scratch:
@@ -85,7 +104,7 @@ def main():
                 done = run(command.split(), version)
             if command.startswith("set") and done.returncode == 0:
                 said_by_set = done.stdout
-                done = run(["check", "1.11.0"], VERSION)
+                done = run(["check", CURRENT], VERSION)
                 done.stdout = said_by_set + done.stdout
             output = done.stdout + done.stderr
             with open(readme_path, encoding="utf-8") as file:
