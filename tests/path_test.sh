@@ -3,8 +3,8 @@
 # The release preset, configured and built in a copy of the tree SOURCE whose
 # path has a blank and a letter beyond ASCII (SCRATCH/my builds/trïangle), as
 # a user's folder may: a path that reaches a command line unquoted is cut in
-# two there (the toolchain's specs file once stopped project() with "cannot
-# read spec file '.../my'"). The program built there must then answer.
+# two there (the toolchain's specs file once stopped project(): GCC looked
+# for a specs file '.../my'). The program built there must then answer.
 # Skipped (77) where this machine has no musl to build the release on.
 set -eu
 cmake=$1 source=$2 scratch=$3

@@ -3,7 +3,7 @@
 # CMAKE_<LANG>_COMPILER with blanks and quotes none of them, on the build's
 # command lines and in its own checks of the compiler: a path among them that
 # has a blank (the specs file's, in a tree in "my builds/") reaches the
-# compiler cut in two ("cannot read spec file '.../my'"). The script quotes
+# compiler cut in two (GCC then looks for a specs file '.../my'). The script quotes
 # each argument, and CMake quotes the script's path as it quotes any
 # compiler's. It bears the compiler's name, from which CMake finds the
 # machine's binutils (aarch64-linux-gnu-ar, -strip).
