@@ -7,18 +7,23 @@
 // here, and MPFR's correctly rounded conversion to the nearest double. Any
 // difference in the count converted, in a value (bit for bit, a zero's sign
 // included, any NaN as any other) or in the verdict is printed and aborts,
-// which afl++ keeps as a crash.
+// which afl++ keeps as a crash. Each input is read so in each of the four
+// rounding modes, in which C asks strtod and scanf to round.
 //
 // usage: fuzz < INPUT                       one input, as afl++ runs it
-//        fuzz --lines oracle|musl < INPUT   each line's reading, as tests/probe.cpp
+//        fuzz --lines oracle|musl [MODE] < INPUT
+//                                           each line's reading, as tests/probe.cpp
 //                                           prints it: the count and the three
 //                                           values' bits in hexadecimal
-//        fuzz --whole oracle|musl < INPUT   the same of the whole input
+//        fuzz --whole oracle|musl [MODE] < INPUT
+//                                           the same of the whole input
+// MODE is TONEAREST (the default), DOWNWARD, UPWARD or TOWARDZERO.
 //
 // A NUL ends the input here, where triangle would take it as a character
 // that no number holds: scanf of a string reads no further. The number
 // reader is the same code on a string as on standard input.
 #include <errno.h>
+#include <fenv.h>
 #include <float.h>
 #include <inttypes.h>
 #include <math.h>
@@ -41,6 +46,17 @@ int musl_sscanf(const char *text, const char *format, ...);
 _Static_assert(LDBL_MANT_DIG == LONG_DOUBLE_BITS, "the long double of this kind");
 
 static const char format[] = "%lf%*c%lf%*c%lf";
+
+// The rounding modes, by C's names and MPFR's.
+static const struct {
+    const char *name;
+    int mode;
+    mpfr_rnd_t mpfr;
+} modes[] = {{"TONEAREST", FE_TONEAREST, MPFR_RNDN},
+             {"DOWNWARD", FE_DOWNWARD, MPFR_RNDD},
+             {"UPWARD", FE_UPWARD, MPFR_RNDU},
+             {"TOWARDZERO", FE_TOWARDZERO, MPFR_RNDZ}};
+#define MODES (sizeof modes / sizeof modes[0])
 
 static int is_space(char c)
 {
@@ -147,10 +163,11 @@ static void clamp_exponent(char *number, int hex)
         strcpy(digits, "1000000000");
 }
 
-// The double nearest to the whole number of LENGTH characters at TEXT, ties
-// to even, with its sign: MPFR rounds the exact value once, to 53 bits, with
-// the exponent range of a double, subnormals included.
-static double nearest(const char *text, size_t length)
+// The double that the whole number of LENGTH characters at TEXT rounds to
+// in MODE, with its sign: MPFR rounds the exact value once, to 53 bits, with
+// the exponent range of a double, subnormals included. MPFR is given the
+// magnitude, which rounds downward where the number, negative, rounds upward.
+static double rounded(const char *text, size_t length, size_t mode)
 {
     static mpfr_t x;
     static char *digits;
@@ -180,16 +197,22 @@ static double nearest(const char *text, size_t length)
         digits[length - n] = '\0';
         int hex = lower(digits[1]) == 'x';
         clamp_exponent(digits, hex);
-        int rounded = mpfr_strtofr(x, digits, NULL, hex ? 16 : 10, MPFR_RNDN);
-        mpfr_subnormalize(x, rounded, MPFR_RNDN);
-        magnitude = mpfr_get_d(x, MPFR_RNDN);
+        mpfr_rnd_t rnd = modes[mode].mpfr;
+        if (negative && rnd == MPFR_RNDD)
+            rnd = MPFR_RNDU;
+        else if (negative && rnd == MPFR_RNDU)
+            rnd = MPFR_RNDD;
+        int inexact = mpfr_strtofr(x, digits, NULL, hex ? 16 : 10, rnd);
+        mpfr_subnormalize(x, inexact, rnd);
+        magnitude = mpfr_get_d(x, rnd);
     }
     return negative ? -magnitude : magnitude;
 }
 
-// What scanf(format) must give on TEXT: the count it returns (EOF when the
-// input ends before the first conversion), and VALUES, as converted.
-static int oracle(const char *text, double values[3])
+// What scanf(format) must give on TEXT in MODE: the count it returns (EOF
+// when the input ends before the first conversion), and VALUES, as
+// converted.
+static int oracle(const char *text, double values[3], size_t mode)
 {
     size_t at = 0;
     for (int index = 0; index < 3; index++) {
@@ -206,15 +229,20 @@ static int oracle(const char *text, double values[3])
         size_t length = input_item(text + at, &whole);
         if (!whole)
             return index;
-        values[index] = nearest(text + at, length);
+        values[index] = rounded(text + at, length, mode);
         at += length;
     }
     return 3;
 }
 
-static int musl(const char *text, double values[3])
+// musl's scanf on TEXT in MODE; the mode is the program's again after it.
+static int musl(const char *text, double values[3], size_t mode)
 {
-    return musl_sscanf(text, format, &values[0], &values[1], &values[2]);
+    if (fesetround(modes[mode].mode))
+        abort();
+    int count = musl_sscanf(text, format, &values[0], &values[1], &values[2]);
+    fesetround(FE_TONEAREST);
+    return count;
 }
 
 static int same(double one, double other)
@@ -229,22 +257,22 @@ static int verdict(const double values[3])
     return (values[0] + values[1]) + values[2] == 180.0;
 }
 
-// The read of TEXT by READER, as tests/probe.cpp prints it: the count, and
-// each value's 64 bits in hexadecimal.
-static void print(int (*reader)(const char *, double[3]), const char *text)
+// The read of TEXT by READER in MODE, as tests/probe.cpp prints it: the
+// count, and each value's 64 bits in hexadecimal.
+static void print(int (*reader)(const char *, double[3], size_t), const char *text, size_t mode)
 {
     double values[3] = {NAN, NAN, NAN};
     uint64_t bits[3];
-    int count = reader(text, values);
+    int count = reader(text, values, mode);
     memcpy(bits, values, sizeof bits);
     printf("%d %016" PRIx64 " %016" PRIx64 " %016" PRIx64 "\n", count, bits[0], bits[1], bits[2]);
 }
 
-static void compare(const char *text)
+static void compare(const char *text, size_t mode)
 {
     double expected[3] = {NAN, NAN, NAN}, actual[3] = {NAN, NAN, NAN};
-    int count = oracle(text, expected);
-    int got = musl(text, actual);
+    int count = oracle(text, expected, mode);
+    int got = musl(text, actual, mode);
     int differ = got != count || verdict(actual) != verdict(expected);
     for (int i = 0; i < count && i < 3; i++)
         differ |= !same(actual[i], expected[i]);
@@ -254,9 +282,9 @@ static void compare(const char *text)
     for (const char *c = text; *c; c++)
         fprintf(stderr, *c >= ' ' && *c <= '~' && *c != '"' && *c != '\\' ? "%c" : "\\x%02x",
                 (unsigned char)*c);
-    fprintf(stderr, "\"\n  oracle: %d %a %a %a %s\n  musl:   %d %a %a %a %s\n", count, expected[0],
-            expected[1], expected[2], verdict(expected) ? "can" : "can't", got, actual[0],
-            actual[1], actual[2], verdict(actual) ? "can" : "can't");
+    fprintf(stderr, "\" %s\n  oracle: %d %a %a %a %s\n  musl:   %d %a %a %a %s\n", modes[mode].name,
+            count, expected[0], expected[1], expected[2], verdict(expected) ? "can" : "can't", got,
+            actual[0], actual[1], actual[2], verdict(actual) ? "can" : "can't");
     abort();
 }
 
@@ -264,24 +292,33 @@ __AFL_FUZZ_INIT();
 
 int main(int argc, char **argv)
 {
-    // The readings of lines, or of the whole input up to its first NUL.
-    int lines = argc == 3 && !strcmp(argv[1], "--lines");
-    int named = argc == 3 && (!strcmp(argv[2], "musl") || !strcmp(argv[2], "oracle"));
-    if (named && (lines || !strcmp(argv[1], "--whole"))) {
-        int (*reader)(const char *, double[3]) = !strcmp(argv[2], "musl") ? musl : oracle;
+    // The readings of lines, or of the whole input up to its first NUL, in
+    // the mode named, or to nearest.
+    size_t mode = 0;
+    if (argc == 4) {
+        while (mode < MODES && strcmp(argv[3], modes[mode].name))
+            mode++;
+    }
+    int lines = (argc == 3 || argc == 4) && !strcmp(argv[1], "--lines");
+    int whole = (argc == 3 || argc == 4) && !strcmp(argv[1], "--whole");
+    int named = (lines || whole) && (!strcmp(argv[2], "musl") || !strcmp(argv[2], "oracle"));
+    if (named && mode < MODES) {
+        int (*reader)(const char *, double[3], size_t) = !strcmp(argv[2], "musl") ? musl : oracle;
         char *text = NULL;
         size_t room = 0;
         if (lines) {
             while (getline(&text, &room, stdin) > 0)
-                print(reader, text);
+                print(reader, text, mode);
         } else {
-            print(reader, getdelim(&text, &room, '\0', stdin) > 0 ? text : "");
+            print(reader, getdelim(&text, &room, '\0', stdin) > 0 ? text : "", mode);
         }
         free(text);
         return 0;
     }
     if (argc != 1) {
-        fputs("usage: fuzz < INPUT | fuzz --lines|--whole oracle|musl < INPUT\n", stderr);
+        fputs("usage: fuzz < INPUT | fuzz --lines|--whole oracle|musl "
+              "[TONEAREST|DOWNWARD|UPWARD|TOWARDZERO] < INPUT\n",
+              stderr);
         return 2;
     }
     __AFL_INIT();
@@ -294,7 +331,8 @@ int main(int argc, char **argv)
             abort();
         memcpy(text, input, length);
         text[length] = '\0';
-        compare(text);
+        for (mode = 0; mode < MODES; mode++)
+            compare(text, mode);
     }
     free(text);
     return 0;

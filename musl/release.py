@@ -3,6 +3,7 @@
 them, and the patches that mend them.
 
 usage: release.py check
+       release.py series
        release.py patched FOLDER
        release.py update TARBALL
 
@@ -14,6 +15,12 @@ name and SHA-256, and each file's SHA-256.
 
 check    the files are the record's, byte for byte, and there are no others
          (the musl-files test).
+series   the patches are mails that musl's list takes: `git am` applies them
+         in order to a git repository of the release's files; musl's own
+         backports keep their authors, and ours have the stand-in that the
+         sender replaces (HACKING.md, Remake and send the patches); the
+         report names, by its subject, a patch of the series (the
+         musl-series test, where git is installed).
 patched  FOLDER gets a copy of the files with musl/patches applied in order,
          exactly (no fuzz); a patch that does not apply stops it, named
          (musl/reader.cmake, at configure).
@@ -33,9 +40,11 @@ signed index has it. Its src/internal/floatscan.c is byte for byte the
 blob that musl's commit 50979c5b (musl/patches/0001) was made against.
 """
 
+import email
 import hashlib
 import json
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -46,6 +55,10 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 UPSTREAM = os.path.join(HERE, "upstream")
 RECORD = os.path.join(HERE, "upstream.json")
 PATCHES = os.path.join(HERE, "patches")
+
+# The author of our patches until they are sent: musl records the mail's From
+# as the commit's author, and that is whoever sends the series.
+SENDER = "To be replaced by the sender of this series <>"
 
 MACHINES = os.path.join(HERE, "..", "downloads", "machines.json")
 
@@ -111,6 +124,47 @@ def patched(folder):
     return 0
 
 
+def series():
+    names = sorted(name for name in os.listdir(PATCHES) if name.endswith(".patch"))
+    problems = []
+    subjects = []
+    with tempfile.TemporaryDirectory() as work:
+        tree = os.path.join(work, "musl")
+        shutil.copytree(UPSTREAM, tree)
+        env = {**os.environ, "HOME": work, "GIT_CONFIG_NOSYSTEM": "1", "LC_ALL": "C"}
+        git = ["git", "-C", tree, "-c", "user.name=release.py", "-c", "user.email=release.py@localhost"]
+        for command in (["init", "-q"], ["add", "-A"], ["commit", "-q", "-m", "the release's files"]):
+            subprocess.run(git + command, check=True, env=env, capture_output=True)
+        for name in names:
+            path = os.path.join(PATCHES, name)
+            applied = subprocess.run(git + ["am", "--quiet", path], env=env, capture_output=True, text=True)
+            if applied.returncode:
+                problems.append(f"{name}: git am refuses it: {(applied.stdout + applied.stderr).strip()}")
+                break
+            with open(path, encoding="utf-8") as text:
+                message = email.message_from_file(text)
+            subjects.append(" ".join(message["Subject"].split()))
+            backport = "\n(cherry picked from commit " in message.get_payload()
+            author = subprocess.run(git + ["log", "-1", "--format=%an <%ae>"], env=env, capture_output=True,
+                                    text=True, check=True).stdout.strip()
+            if backport == (author == SENDER):
+                problems.append(f"{name}: its author is {author!r}, where " +
+                                ("a backport keeps musl's" if backport else f"ours have {SENDER!r}"))
+    for name in sorted(os.listdir(PATCHES)):
+        if name.startswith("report-"):
+            with open(os.path.join(PATCHES, name), encoding="utf-8") as text:
+                report = text.read()
+            named = re.findall(r'"(\[PATCH \d+/\d+\][^"]*)"', " ".join(report.split()))
+            if not report.startswith("Subject: "):
+                problems.append(f"{name}: not a mail, which begins with its Subject")
+            if not named or any(label not in subjects for label in named):
+                problems.append(f"{name}: names {named or 'no patch'}, where the series is {subjects}")
+    for problem in problems:
+        print(f"FAIL musl/patches/{problem}")
+    print(f"{'FAIL' if problems else 'ok  '} {len(names)} patches, applied with git am: " + "; ".join(subjects))
+    return 1 if problems else 0
+
+
 def update(tarball):
     with tempfile.TemporaryDirectory() as work:
         with tarfile.open(tarball) as archive:
@@ -142,7 +196,7 @@ def update(tarball):
 
 
 def main(argv):
-    commands = {"check": (check, 0), "patched": (patched, 1), "update": (update, 1)}
+    commands = {"check": (check, 0), "series": (series, 0), "patched": (patched, 1), "update": (update, 1)}
     if len(argv) < 2 or argv[1] not in commands or len(argv) - 2 != commands[argv[1]][1]:
         sys.exit(__doc__.strip())
     command, _ = commands[argv[1]]

@@ -1,17 +1,24 @@
 """The exact reading of triangle's input, from the C standard's rules: what
 scanf("%lf%*c%lf%*c%lf") must convert, and each number's value, correctly
-rounded to the nearest double (ties to even), with its sign.
+rounded in the rounding mode given (MODES: to nearest, ties to even, by
+default, as the program reads; or downward, upward or toward zero, as C asks
+of strtod and scanf in the mode that is current), with its sign.
 
 A %lf conversion skips white space, then takes the longest run of characters
 that is, or begins, a number as strtod takes it (the standard's "input
 item"); if that run is not a whole number, the read stops there. So "1e" or
 "0x" or "nan(" followed by a blank is no number, and neither is "infin".
-Python's float() and float.fromhex() round correctly, however long the
-number, and are used for the value.
+The value is the number's exact value as a Fraction (a decimal exponent
+past any double's reach taken in as one that rounds alike), rounded once:
+Python's int division rounds correctly to nearest, subnormals included, and
+the directed modes step from there to the double on the mode's side.
 """
 
+import functools
 import math
 import re
+import sys
+from fractions import Fraction
 
 SPACE = b" \t\n\v\f\r"
 
@@ -31,26 +38,75 @@ BEGINNING = re.compile(SIGN + rb"(?:" + rb"|".join([
 ]) + rb")?")
 
 
-def value(number):
-    """The double nearest to NUMBER, a whole number as bytes."""
+# The C library's names of the rounding modes, without FE_.
+MODES = ("TONEAREST", "DOWNWARD", "UPWARD", "TOWARDZERO")
+
+# Python 3.11 and its security updates of older ones refuse, by default, to
+# convert more than 4,300 decimal digits to an int; the suite's numbers have
+# up to 20,000, and are its own.
+if hasattr(sys, "set_int_max_str_digits"):
+    sys.set_int_max_str_digits(0)
+
+MAX = Fraction(sys.float_info.max)
+# The least magnitude that rounds to infinity to nearest: halfway from the
+# largest double to 2**1024.
+OVERFLOW = MAX + Fraction(2) ** 970
+
+
+def exact(body):
+    """The magnitude of BODY, a decimal or hexadecimal number without its
+    sign, as a Fraction. An exponent that takes the value past 10**400 or
+    below 10**-400 (2**1330 or 2**-1330 in hexadecimal) stands for any value
+    out there: each rounds as every other of its side does, in every mode."""
+    hexadecimal = body.startswith("0x")
+    digits, _, exponent = body[2 if hexadecimal else 0:].partition("p" if hexadecimal else "e")
+    whole, _, fraction = digits.partition(".")
+    significand = int(whole + fraction or "0", 16 if hexadecimal else 10)
+    if not significand:
+        return Fraction(0)
+    base, limit = (2, 1330) if hexadecimal else (10, 400)
+    scale = int(exponent or "0") - len(fraction) * (4 if hexadecimal else 1)
+    top = scale + (significand.bit_length() if hexadecimal else len((whole + fraction).lstrip("0")))
+    if top > limit:
+        return Fraction(base) ** limit
+    if top < -limit:
+        return Fraction(1, base**limit)
+    return significand * Fraction(base) ** scale
+
+
+def rounded(magnitude, negative, mode):
+    """The double that MAGNITUDE (a Fraction, not negative) rounds to in
+    MODE, with the sign that NEGATIVE says."""
+    if magnitude > MAX:
+        away = {"TONEAREST": magnitude >= OVERFLOW, "DOWNWARD": negative, "UPWARD": not negative, "TOWARDZERO": False}
+        double = math.inf if away[mode] else sys.float_info.max
+    else:
+        double = magnitude.numerator / magnitude.denominator  # to nearest, ties to even
+        if mode != "TONEAREST" and Fraction(double) != magnitude:
+            up = {"DOWNWARD": negative, "UPWARD": not negative, "TOWARDZERO": False}[mode]
+            if up and double < magnitude:
+                double = math.nextafter(double, math.inf)
+            elif not up and double > magnitude:
+                double = math.nextafter(double, 0)
+    return -double if negative else double
+
+
+def value(number, mode="TONEAREST"):
+    """The double that NUMBER, a whole number as bytes, reads as in MODE."""
     text = number.decode("ascii").lower()
-    sign = -1.0 if text.startswith("-") else 1.0
+    negative = text.startswith("-")
     body = text.lstrip("+-")
     if body.startswith("inf"):
-        return sign * math.inf
+        return -math.inf if negative else math.inf
     if body.startswith("nan"):
         return math.nan
-    if body.startswith("0x"):
-        try:
-            return math.copysign(float.fromhex(body), sign)
-        except OverflowError:
-            return sign * math.inf
-    return math.copysign(float(body), sign)
+    return rounded(exact(body), negative, mode)
 
 
 def number_at(data, start):
-    """(value, end) of the %lf conversion at START, or (None, end) when the
-    input item there is no number; (EOF, start) at the end of input."""
+    """(number, end) of the %lf conversion at START, the number as bytes, or
+    (None, end) when the input item there is no number; (EOF, start) at the
+    end of input."""
     while start < len(data) and data[start] in SPACE:
         start += 1
     if start == len(data):
@@ -59,31 +115,40 @@ def number_at(data, start):
     while end < len(data) and BEGINNING.fullmatch(data, start, end + 1):
         end += 1
     if end > start and NUMBER.fullmatch(data, start, end):
-        return value(data[start:end]), end
+        return data[start:end], end
     return None, end
 
 
 EOF = object()
 
 
-def read(data):
-    """(count, values) of scanf("%lf%*c%lf%*c%lf") on DATA: the count as
+@functools.lru_cache(maxsize=None)
+def numbers(data):
+    """(count, numbers) of scanf("%lf%*c%lf%*c%lf") on DATA: the count as
     scanf returns it (-1, EOF, when input ends before the first number), and
-    the values converted."""
-    values = []
+    the numbers converted, as bytes. Kept for each DATA, which is then read
+    in each mode without being scanned again."""
+    found = []
     position = 0
     for index in range(3):
         if index:  # %*c: exactly one character, whatever it is
             if position == len(data):
                 break
             position += 1
-        found, position = number_at(data, position)
-        if found is EOF:
-            return (-1 if index == 0 else index), values
-        if found is None:
+        number, position = number_at(data, position)
+        if number is EOF:
+            return (-1 if index == 0 else index), tuple(found)
+        if number is None:
             break
-        values.append(found)
-    return len(values), values
+        found.append(number)
+    return len(found), tuple(found)
+
+
+def read(data, mode="TONEAREST"):
+    """(count, values) of scanf("%lf%*c%lf%*c%lf") on DATA in MODE: the
+    count, and the values converted."""
+    count, found = numbers(data)
+    return count, [value(number, mode) for number in found]
 
 
 # The grammar on its own: input, then what must be converted.

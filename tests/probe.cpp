@@ -2,20 +2,62 @@
 // three numbers as triangle does, with the same format and the same reader,
 // and prints how many it converted and each value's 64 bits in hexadecimal,
 // which show every bit of a double, the sign of a zero included.
+//
+// usage: probe [TONEAREST|DOWNWARD|UPWARD|TOWARDZERO]
+// reads in that rounding mode (the program's own, TONEAREST, by default),
+// which C asks the reader to round in.
 // tests/values.py compares them with the exact values. It reads only through
 // scanf, the one name that the build's reader defines, so that the rest of
 // each line is read from the same buffer; a line that converts nothing is
 // read past like any other. It writes only with fputs, which every C runtime
 // here gets right: no printf, whose variable arguments not every emulated
 // runtime passes whole.
+#include <cfenv>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <limits>
 #include <tuple>
 
-int main()
+int main(int argc, char **argv)
 {
+    // The modes that this C library has: a machine without a floating-point
+    // unit (ARMv5TE's soft float) rounds to nearest only, and defines no other.
+    const struct {
+        const char *name;
+        int mode;
+    } modes[] = {
+        {"TONEAREST", FE_TONEAREST},
+#ifdef FE_DOWNWARD
+        {"DOWNWARD", FE_DOWNWARD},
+#endif
+#ifdef FE_UPWARD
+        {"UPWARD", FE_UPWARD},
+#endif
+#ifdef FE_TOWARDZERO
+        {"TOWARDZERO", FE_TOWARDZERO},
+#endif
+    };
+    if (argc > 1) {
+        bool set = false;
+        for (const auto &mode : modes) {
+            if (argc == 2 && std::strcmp(argv[1], mode.name) == 0) {
+                set = std::fesetround(mode.mode) == 0;
+            }
+        }
+        if (!set) {
+            const char *const known[] = {"DOWNWARD", "UPWARD", "TOWARDZERO"};
+            for (const char *name : known) {
+                if (argc == 2 && std::strcmp(argv[1], name) == 0) {
+                    (void)std::fputs("probe: the C library here has no such rounding mode\n",
+                                     stderr);
+                    return 3;
+                }
+            }
+            (void)std::fputs("usage: probe [TONEAREST|DOWNWARD|UPWARD|TOWARDZERO]\n", stderr);
+            return 2;
+        }
+    }
     for (;;) {
         double angles[3] = {std::numeric_limits<double>::quiet_NaN(),
                             std::numeric_limits<double>::quiet_NaN(),

@@ -1,37 +1,48 @@
 #!/usr/bin/env python3
-"""The values that the program's read gives, against the exact ones.
+"""The values that the program's read gives, against the exact ones, in each
+rounding mode.
 
 usage: values.py [--ucrt] COMMAND [ARG...]
 
 COMMAND runs the probe (probe.cpp), which reads each line of its standard
-input as triangle reads its input, with the same reader, and prints the
-count and the three values' 64 bits in hexadecimal. Each value must be the
-double nearest to the number typed, ties to even, with its sign, a zero's
-included (oracle.py). The rows are numbers built where a reader goes wrong:
-the misreadings that were found, hexadecimal numbers of 13 to 40 digits
-around the midpoints between the doubles next to 180, subnormals of both
-signs at every width of significand, signed zeros, decimal midpoints of 17
-to 2,000 digits, each exactly, just above and just below, and numbers that
-are not whole, so that some rows convert nothing.
+input as triangle reads its input, with the same reader, in the rounding mode
+that its last argument names, and prints the count and the three values' 64
+bits in hexadecimal. Each value must be the double that the number typed
+rounds to in that mode, with its sign, a zero's included (oracle.py): the
+program reads to nearest, and C asks the reader to round in the mode that is
+current. The rows are numbers built where a reader goes wrong: the
+misreadings that were found, hexadecimal numbers of 13 to 40 digits around
+the midpoints between the doubles next to 180, subnormals of both signs at
+every width of significand, the edges of the range (the smallest
+subnormals, the least normal, the largest double and past it, 180 and its
+neighbours), signed zeros, decimal midpoints of 17 to 2,000 digits, each
+exactly, just above and just below, numbers that are not whole, so that some
+rows convert nothing, and glibc's own hard cases, whose results in each mode
+first judge the oracle, where Debian's glibc-source package is installed.
 
-Every build reads with musl's mended reader, and every row is judged. But
+Every build reads with musl's mended reader, and every row is judged, in
+each of the four modes; but a C library without a floating-point unit
+(ARMv5TE's soft float) has only the nearest, and valgrind computes to
+nearest in every mode: the other modes are left out there, and said. And
 --ucrt: the probe reads with Windows' own C runtime (the Visual Studio
-build), which keeps 768 significant digits of a decimal number: the decimals
-of more digits are left out there, and counted.
+build), read to nearest only, which keeps 768 significant digits of a
+decimal number: the decimals of more digits are left out there, and counted.
 """
 
+import glob
 import math
+import os
 import random
 import re
 import struct
 import sys
+import tarfile
 from fractions import Fraction
 
 import oracle
 from harness import REPEATS, check, run
 
-# The misreadings that were found in musl 1.2.3 to 1.2.6, each with the value
-# it must read as.
+# The misreadings that were found in musl 1.2.3 to 1.2.6.
 FOUND = [
     # Where long double is double (32-bit ARM, 64-bit POWER, the ARM64 exe), the 15th hexadecimal digit and
     # on only made a tie: these read one unit off, up or down.
@@ -45,6 +56,14 @@ FOUND = [
     # The same three, as fuzz/run found them with the mends left out.
     "0X1144444444444711444444", "-0X1P-1080", "-0x0000000000001p-1075", "-0x4.d61ce42f91fffffp-1046",
     "0X55555555555P-1086",
+    # In the directed rounding modes, decimals just below one or two units of
+    # the smallest subnormal read a unit too far, hexadecimal ones of fewer
+    # than 32 bits were rounded twice, and zeros that underflow took the sign
+    # of the mode (musl/patches/0002, 0004, 0003).
+    "4.94065645841246544176568792868e-324", "-4.94065645841246544176568792868e-324",
+    "9.88131291682493088353137585736e-324", "-9.88131291682493088353137585736e-324", "4.9406564584124654e-324",
+    "9.8813129168249308e-324", "-0x3.ffffffffffffp-1075", "-0x3.374b2657ae47p-1045", "0x5.619df03ffffffp-1047",
+    "0x6.73a20fffffffp-1076", "1e-330", "-1e-330", "0x1p-1076",
     # Everywhere: where the digits ran out at the last limb of the reader's
     # ring, a zero limb was written below it; the fuzzer's UBSan found it, and
     # the sanitize build's probe sees it.
@@ -81,7 +100,7 @@ def decimal(value, digits):
     truncated, and one unit of the last digit up; both if VALUE has more."""
     sign = "-" if value < 0 else ""
     value = abs(value)
-    exponent = math.floor(math.log10(value))
+    exponent = math.floor((value.numerator.bit_length() - value.denominator.bit_length()) * math.log10(2))
     while Fraction(10) ** exponent > value:
         exponent -= 1
     while Fraction(10) ** (exponent + 1) <= value:
@@ -109,9 +128,32 @@ def neighbours(value):
     return [Fraction(value), (Fraction(below) + Fraction(value)) / 2, (Fraction(value) + Fraction(above)) / 2]
 
 
+def binary_exponent(value):
+    """The power of 2 that VALUE (a positive Fraction) lies between it and the
+    next."""
+    exponent = value.numerator.bit_length() - value.denominator.bit_length()
+    return exponent - 1 if Fraction(2) ** exponent > value else exponent
+
+
 def numbers():
     rng = random.Random(1800)
     found = list(FOUND) + ZEROS + NOT_WHOLE
+    # The edges of the range, which the directed rounding modes cross where
+    # rounding to nearest does not: the first eight halves of the smallest
+    # subnormal, where the reader keeps one bit of the result or none; the
+    # least normal double; the largest, the midpoint past it and 2**1024;
+    # and 180 and the doubles next to it. Each exactly, and just below and
+    # above, in decimal of 17 to 40 digits and in hexadecimal, of both signs.
+    smallest = Fraction(1, 2**1074)
+    edges = [half * smallest / 2 for half in range(1, 9)]
+    edges += [Fraction(2) ** -1022, Fraction(sys.float_info.max), oracle.OVERFLOW, Fraction(2) ** 1024]
+    edges += [Fraction(double) for double in (180.0, math.nextafter(180.0, 0), math.nextafter(180.0, 256))]
+    for edge in edges:
+        for sign in ("", "-"):
+            for digits in sorted({17, 21, 30, 40, exact_digits(edge)}):
+                found += [sign + text for text in decimal(edge, digits)]
+            for digits in (14, 15, 16, 20):
+                found += [sign + text for text in hexadecimal(edge, binary_exponent(edge), digits)]
     # Hexadecimal numbers around 180 and the doubles next to it, with each
     # leading digit (1, 2 or 3, 4 to 7, 8 to f: the rounding bit then moves
     # across a digit), of 13 to 40 digits.
@@ -169,6 +211,35 @@ def numbers():
     return found
 
 
+# glibc's own hard cases of strtod, with the double that each must read as in
+# each rounding mode, which glibc's generator took from MPFR: in the source of
+# glibc that Debian's glibc-source package installs.
+GLIBC_SOURCE = "/usr/src/glibc/glibc-*.tar.xz"
+GLIBC_DATA = "stdlib/tst-strtod-round-data.h"
+GLIBC_MODES = {"DOWNWARD": 10, "TONEAREST": 12, "TOWARDZERO": 14, "UPWARD": 16}  # the double's field of each
+
+
+def glibc_cases():
+    """(the tarball, [(number, {mode: double})]) of glibc's hard cases, or
+    (None, []) where glibc's source is not installed."""
+    tarballs = sorted(glob.glob(GLIBC_SOURCE))
+    if not tarballs:
+        return None, []
+    with tarfile.open(tarballs[-1]) as archive:
+        for member in archive:
+            if member.name.endswith("/" + GLIBC_DATA):
+                text = archive.extractfile(member).read().decode("ascii")
+                break
+        else:
+            sys.exit(f"values: {tarballs[-1]} holds no {GLIBC_DATA}")
+    cases = []
+    for literals, fields in re.findall(r'TEST \(((?:\s*"[^"]*")+),(.*?)\)(?:,\n|\n)', text, re.S):
+        number = "".join(re.findall(r'"([^"]*)"', literals))
+        fields = [field.strip() for field in fields.split(",")]
+        cases.append((number, {mode: float.fromhex(fields[at]) for mode, at in GLIBC_MODES.items()}))
+    return tarballs[-1], cases
+
+
 def significant_digits(number):
     mantissa = re.split(r"[eE]", number.lstrip("+-"))[0].replace(".", "")
     return len(mantissa.lstrip("0"))
@@ -180,6 +251,17 @@ LEFT_OUT = {
          lambda number: "x" not in number.lower() and significant_digits(number) > 768),
     ],
 }
+
+
+# The rounding modes that each kind of reader is asked to read in: musl's in
+# all four; Windows' own runtime, which C does not bind to the mode, as the
+# program reads, to nearest.
+MODES = {"--ucrt": ("TONEAREST",)}
+
+
+# What the probe says, with exit status 3, of a mode that the C library does
+# not have: the soft float of ARMv5TE rounds to nearest only.
+NO_SUCH_MODE = b"probe: the C library here has no such rounding mode\n"
 
 
 def parse(text):
@@ -200,7 +282,19 @@ def main(argv):
     if wrong:
         return 1
 
-    every = list(dict.fromkeys(numbers()))
+    # glibc's cases: first the oracle's reading of each, in each mode, then
+    # they are rows like the others.
+    source, cases = glibc_cases()
+    wrong = [f"oracle: {number[:60]} reads {mode} as {oracle.value(number.encode(), mode).hex()}, glibc's data "
+             f"says {double.hex()}" for number, doubles in cases for mode, double in doubles.items()
+             if not oracle.same(oracle.value(number.encode(), mode), double)]
+    for line in wrong:
+        print(line)
+    if wrong:
+        return 1
+    print(f"glibc's data: {len(cases)} numbers, each read as the oracle reads it in every mode ({source})"
+          if source else f"glibc's data: none here ({GLIBC_SOURCE}, from Debian's glibc-source package)")
+    every = list(dict.fromkeys(numbers() + [number for number, _ in cases]))
     left_out = {}
     for what, applies in LEFT_OUT.get(kind, []):
         left_out[what] = sum(map(applies, every))
@@ -208,15 +302,42 @@ def main(argv):
     rows = [" ".join(every[i:i + 3]) for i in range(0, len(every), 3)]
     rows[-1] = " ".join((rows[-1].split() + ["0", "0"])[:3])
     stdin = "".join(row + "\n" for row in rows).encode()
-    stdout, stderr, status = run(args, stdin)
-    report = check("the probe", b"(the rows)", (b"", stderr, status), b"")
+    modes = MODES.get(kind, oracle.MODES)
+    # valgrind computes to nearest whatever the mode is, as its manual says.
+    valgrind = any(os.path.basename(word) == "valgrind" for word in args)
+    failures = {}
+    for mode in modes:
+        if valgrind and mode != "TONEAREST":
+            left_out[f"rows read {mode}, in which valgrind does not compute"] = len(rows)
+            continue
+        got = run([*args, mode], stdin)
+        if got[1:] == (NO_SUCH_MODE, 3):
+            left_out[f"rows read {mode}, a rounding mode that the C library here has not"] = len(rows)
+            continue
+        failures[mode] = compare(rows, got, mode)
+        if failures[mode] is None:
+            return 1
+    for line in REPEATS:
+        print(line)
+    for what, count in left_out.items():
+        print(f"left out: {count} {what}")
+    print(f"values: {len(every)} numbers in {len(rows)} rows, read in {len(failures)} rounding modes: "
+          + ", ".join(f"{count} rows read wrong {mode}" for mode, count in failures.items()))
+    return 1 if any(failures.values()) else 0
+
+
+def compare(rows, got, mode):
+    """How many ROWS the probe's run GOT read otherwise than the oracle in
+    MODE, each of the first 40 shown; None when the run itself failed."""
+    stdout, stderr, status = got
+    report = check(f"the probe, {mode}", b"(the rows)", (b"", stderr, status), b"")
     if report:
         print(report)
-        return 1
+        return None
     lines = stdout.decode(errors="replace").splitlines()
     failures = 0
     for number, row in enumerate(rows):
-        count, values = oracle.read(row.encode())
+        count, values = oracle.read(row.encode(), mode)
         got = lines[number].split() if number < len(lines) else []
         try:
             got_count, got_values = int(got[0]), [parse(text) for text in got[1:4]]
@@ -228,15 +349,10 @@ def main(argv):
         if failures <= 40:
             shown = " ".join(str(v) if isinstance(v, int) else v.hex() for v in [got_count, *got_values] if v is not None)
             shown_row = re.sub(r"(\S{30})\S{40,}(\S{30})", lambda m: f"{m[1]}...({len(m[0])} characters)...{m[2]}", row)
-            print(f"FAIL {shown_row}\n  expected: {count} {' '.join(v.hex() for v in values)}\n  actual:   {shown or lines[number:number + 1]}")
+            print(f"FAIL {mode} {shown_row}\n  expected: {count} {' '.join(v.hex() for v in values)}\n  actual:   {shown or lines[number:number + 1]}")
     if failures > 40:
-        print(f"... and {failures - 40} more rows")
-    for line in REPEATS:
-        print(line)
-    for what, count in left_out.items():
-        print(f"left out: {count} {what}")
-    print(f"values: {len(every)} numbers in {len(rows)} rows, {failures} rows read wrong")
-    return 1 if failures else 0
+        print(f"... and {failures - 40} more rows read wrong {mode}")
+    return failures
 
 
 if __name__ == "__main__":
