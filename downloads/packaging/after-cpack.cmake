@@ -13,9 +13,10 @@
 # - .deb: dpkg-deb, unpacked and built again, with an Installed-Size counted
 #   as dpkg-gencontrol counts it: each file's size in KiB, rounded up, and
 #   1 for each folder.
-# Then the SBOM (sbom.py) of the binary in the package goes beside it, as
-# <package>.cdx.json: cpack has stripped that binary, so its hashes are the
-# shipped bytes'.
+# Then the record of the build environment (buildinfo.py) goes beside the
+# packages, as <archive>.buildinfo, and the SBOM (sbom.py) of the binary in
+# the package beside it, as <package>.cdx.json: cpack has stripped that
+# binary, so its hashes are the shipped bytes'.
 
 # A step that fails takes the package, and its SBOM, with it: cpack would
 # otherwise copy the package out and write its checksum as if it were made.
@@ -84,7 +85,13 @@ foreach(package IN LISTS CPACK_PACKAGE_FILES)
     if(NOT count EQUAL 1)
         fail("not one binary in ${CPACK_TEMPORARY_DIRECTORY}: ${binary}")
     endif()
+    # The record of the build environment, the same for each package of the
+    # preset, and the SBOM, which names it and lists its packages.
+    set(record "${CPACK_PACKAGE_DIRECTORY}/triangle-${CPACK_PACKAGE_VERSION}-${CPACK_TRIANGLE_SYSTEM_AND_MACHINE}.buildinfo")
+    run(COMMAND "${CPACK_TRIANGLE_PYTHON}" -B "${CMAKE_CURRENT_LIST_DIR}/buildinfo.py" write "${record}"
+                "${CPACK_TRIANGLE_PRESET}" "${CPACK_TRIANGLE_SOURCE_DIR}" "${CPACK_TRIANGLE_BUILD_DIR}"
+                "${CPACK_TRIANGLE_LINK_MAP}" "${CPACK_PACKAGE_VERSION}" ${CPACK_TRIANGLE_TOOLS})
     run(COMMAND "${CPACK_TRIANGLE_PYTHON}" -B "${CMAKE_CURRENT_LIST_DIR}/sbom.py" write "${CPACK_TRIANGLE_LINK_MAP}"
-                "${CPACK_TRIANGLE_OBJDUMP}" "${binary}" "${CPACK_PACKAGE_VERSION}" "${sbom}")
+                "${CPACK_TRIANGLE_OBJDUMP}" "${binary}" "${CPACK_PACKAGE_VERSION}" "${sbom}" "${record}")
     message(STATUS "SBOM: ${sbom}")
 endforeach()

@@ -192,4 +192,26 @@ set(CPACK_TRIANGLE_SYSTEM_AND_MACHINE "${system_and_machine}")
 set(CPACK_TRIANGLE_PYTHON "${Python3_EXECUTABLE}")
 set(CPACK_TRIANGLE_LINK_MAP "${TRIANGLE_LINK_MAP}")
 set(CPACK_TRIANGLE_OBJDUMP "${CMAKE_OBJDUMP}")
+# The programs that the steps run, for the record of the build environment
+# (buildinfo.py): found here as the steps find them.
+set(tools dpkg-query patch git)
+if(WIN32)
+    list(APPEND tools strip-nondeterminism)
+else()
+    list(APPEND tools dpkg-deb tar gzip)
+endif()
+foreach(tool IN LISTS tools)
+    string(MAKE_C_IDENTIFIER "TRIANGLE_TOOL_${tool}" variable)
+    find_program(${variable} "${tool}")
+    list(APPEND found_tools "${${variable}}")
+endforeach()
+set(CPACK_TRIANGLE_TOOLS "${CMAKE_CXX_COMPILER}" "${CMAKE_C_COMPILER}" "${CMAKE_AR}" "${CMAKE_RANLIB}" "${CMAKE_NM}"
+    "${CMAKE_OBJDUMP}" "${CMAKE_OBJCOPY}" "${CMAKE_STRIP}" "${CMAKE_READELF}" "${CMAKE_LINKER}" "${CMAKE_RC_COMPILER}"
+    "${CMAKE_COMMAND}" "${CMAKE_CPACK_COMMAND}" "${CMAKE_MAKE_PROGRAM}" "${Python3_EXECUTABLE}" "${TRIANGLE_RPMBUILD}"
+    ${found_tools})
+list(FILTER CPACK_TRIANGLE_TOOLS EXCLUDE REGEX "^$|-NOTFOUND$")
+cmake_path(GET PROJECT_BINARY_DIR FILENAME folder)
+set(TRIANGLE_PRESET "${folder}" CACHE STRING "The preset that the build is of, as the build environment's record names it")
+set(CPACK_TRIANGLE_PRESET "${TRIANGLE_PRESET}")
+set(CPACK_TRIANGLE_BUILD_DIR "${PROJECT_BINARY_DIR}")
 include(CPack)

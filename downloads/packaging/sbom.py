@@ -2,7 +2,7 @@
 """The CycloneDX 1.6 SBOM of a binary: written beside each download, and
 checked there.
 
-usage: sbom.py write MAP OBJDUMP BINARY VERSION OUT
+usage: sbom.py write MAP OBJDUMP BINARY VERSION OUT [RECORD]
        sbom.py check SBOM BINARY MAP OBJDUMP
 
 write: the program, and each component that its link took in
@@ -14,7 +14,10 @@ write: the program, and each component that its link took in
   and the machine they were built for. BINARY is the binary as the downloads
   ship it (stripped); its SHA-256 and SHA-512 go in the SBOM. The SBOM holds
   no time, and its serial number is a UUID derived from the rest of its
-  content, so that the same build gives the same bytes.
+  content, so that the same build gives the same bytes. RECORD, the record
+  of the build environment (buildinfo.py), is named by the SBOM's property
+  triangle:build-environment, and its packages are the SBOM's tools
+  (metadata.tools.components), each with its purl.
 check: SBOM against CycloneDX's own 1.6 JSON schema, as the CycloneDX
   project's JavaScript library 10.3.0 ships it (cyclonedx/, with the SPDX
   and JSF schemas it refers to), validated by python3-jsonschema; then what
@@ -31,6 +34,8 @@ check: SBOM against CycloneDX's own 1.6 JSON schema, as the CycloneDX
     it was built with, word for word, and it names the files of musl's that
     it carries; Windows on ARM64's C runtime and builtins, Debian's source
     package as their ancestor.
+  - it names the record of the build environment, which is beside it, and
+    its tools are that record's packages.
   sbom_test.py checks that the schema check rejects malformed SBOMs.
 """
 
@@ -39,8 +44,10 @@ import hashlib
 import json
 import os
 import sys
+import urllib.parse
 import uuid
 
+import buildinfo
 import components
 from report import report, usage, warn
 
@@ -109,7 +116,24 @@ def pedigree(component):
     }
 
 
-def sbom(found, binary, version):
+def tools(record):
+    """The packages of the record of the build environment, as CycloneDX's
+    tools, and the properties that name the record."""
+    if not record:
+        return {}
+    codename = buildinfo.field(record, "Suites").split(" ")[0]
+    parts = []
+    for name, version in buildinfo.pinned(record):
+        package, _, architecture = name.partition(":")
+        quoted = urllib.parse.quote(version, safe=".-_~")
+        qualifiers = (f"arch={architecture}&" if architecture else "") + f"distro={codename}"
+        parts.append({"type": "application", "name": package, "version": version,
+                      "purl": f"pkg:deb/debian/{package}@{quoted}?{qualifiers}"})
+    return {"tools": {"components": parts},
+            "properties": [{"name": "triangle:build-environment", "value": os.path.basename(record)}]}
+
+
+def sbom(found, binary, version, record=None):
     program_ref = f"{PROGRAM}@{version}"
     parts = []
     for component in found:
@@ -146,6 +170,7 @@ def sbom(found, binary, version):
                 "licenses": license_choice("MIT"),
                 "hashes": hashes(binary),
             },
+            **tools(record),
         },
         "components": parts,
         "dependencies": [
@@ -186,11 +211,11 @@ def schema_errors(sbom):
             for error in sorted(validator.iter_errors(sbom), key=lambda error: list(map(str, error.absolute_path)))]
 
 
-def write(map_file, objdump, binary, version, out):
+def write(map_file, objdump, binary, version, out, record=None):
     found, problems = components.of_link(map_file, objdump, "sbom.py")
     warn("sbom.py", problems)
     with open(out, "w", encoding="utf-8") as text:
-        text.write(sbom(found, binary, version))
+        text.write(sbom(found, binary, version, record))
     return 0
 
 
@@ -222,6 +247,13 @@ def check(sbom_file, binary, map_file, objdump):
         ("the program depends on every component", sorted(program_needs) == sorted(p.get("bom-ref") for p in parts)),
         *((f"component of the link has a notice: {problem}", False) for problem in problems),
     ]
+    named = next((entry.get("value") for entry in sbom.get("metadata", {}).get("properties", [])
+                  if entry.get("name") == "triangle:build-environment"), "")
+    record = os.path.join(os.path.dirname(os.path.abspath(sbom_file)), named) if named else ""
+    checks.append((f"names the record of its build environment, beside it: {named or '(none)'}",
+                   bool(named) and os.path.isfile(record)))
+    if named and os.path.isfile(record):
+        checks.append(("its tools are the record's packages", sbom["metadata"].get("tools") == tools(record)["tools"]))
     for component in found:
         part = by_purl.get(component.purl, {})
         expression = [entry.get("expression") or entry.get("license", {}).get("id") for entry in part.get("licenses", [])]
@@ -250,7 +282,7 @@ def check(sbom_file, binary, map_file, objdump):
 
 
 def main(argv):
-    command, arguments = usage(__doc__, argv, {"write": (write, 5), "check": (check, 4)})
+    command, arguments = usage(__doc__, argv, {"write": (write, range(5, 7)), "check": (check, 4)})
     return command(*arguments)
 
 
