@@ -128,6 +128,10 @@ def compiler_programs(program):
                 named = shutil.which(named) or ""
             if named and os.path.exists(named):
                 found.append(named)
+        # The headers that the compiler reads of itself (stdc-predef.h), as the
+        # toolchain files' queries of it do.
+        headers = output(program, "-xc++", "-E", "-M", "/dev/null", check=False)
+        found += re.findall(r"(/\S+\.h)\b", headers)
         sibling = os.path.join(os.path.dirname(program), re.sub(r"g\+\+", "gcc", name))
         if sibling != program and os.path.exists(sibling):
             found.append(sibling)
@@ -140,6 +144,8 @@ def python_modules(python):
     code = ("import sys, sysconfig\n"
             "started = set(sys.modules)\n"  # the site's own, and what .pth files of other packages import
             "import debian.copyright, debian.deb822\n"
+            # what CMake's FindPython asks of the interpreter, at the configure
+            "import warnings; warnings.simplefilter('ignore'); from distutils import sysconfig\n"
             "std = (sysconfig.get_paths()['stdlib'], sysconfig.get_paths()['platstdlib'])\n"
             "for name, m in list(sys.modules.items()):\n"
             "    f = getattr(m, '__file__', None)\n"
@@ -149,7 +155,8 @@ def python_modules(python):
 
 def perl_modules():
     """The Perl modules of strip-nondeterminism, outside Perl's own."""
-    text = output("perl", "-MFile::StripNondeterminism", "-e", 'print "$_\\n" for values %INC', check=False)
+    text = output("perl", "-MFile::StripNondeterminism", "-MFile::StripNondeterminism::handlers::zip", "-e",
+                  'print "$_\\n" for values %INC', check=False)
     return [line for line in text.splitlines() if line.startswith("/usr/share/perl5/")]
 
 
@@ -283,7 +290,7 @@ LEFT_OUT = re.compile(
     r"\.so(\.[0-9.]+)?$"  # shared libraries, which the loader maps
     r"|^/usr/lib/python3\.[0-9]+/|^/usr/share/perl/|^/usr/lib/[^/]+/perl(-base|5)?/"  # interpreters' own libraries
     r"|\.(egg|dist)-info(/|$)|\.pth$"  # installed Python packages' metadata
-    r"|^/usr/lib/locale/|^/usr/share/locale/|^/usr/share/zoneinfo/|^/usr/lib/ssl/|^/usr/share/i18n/"
+    r"|^/usr/lib/locale/|^/usr/share/locale/|/gconv/|^/usr/share/zoneinfo/|^/usr/lib/ssl/|^/usr/share/i18n/"
     r"|^/etc/|^/var/")
 
 

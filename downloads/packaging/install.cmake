@@ -193,10 +193,11 @@ set(CPACK_TRIANGLE_PYTHON "${Python3_EXECUTABLE}")
 set(CPACK_TRIANGLE_LINK_MAP "${TRIANGLE_LINK_MAP}")
 set(CPACK_TRIANGLE_OBJDUMP "${CMAKE_OBJDUMP}")
 # The programs that the steps run, for the record of the build environment
-# (buildinfo.py): found here as the steps find them.
-set(tools dpkg-query patch git)
+# (buildinfo.py): found here as the steps find them; the system's ld too,
+# whose version CMake asks at the configure.
+set(tools dpkg-query patch git ld)
 if(WIN32)
-    list(APPEND tools strip-nondeterminism)
+    list(APPEND tools strip-nondeterminism perl)
 else()
     list(APPEND tools dpkg-deb tar gzip)
 endif()
