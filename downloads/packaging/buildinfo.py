@@ -145,7 +145,7 @@ def python_modules(python):
             "started = set(sys.modules)\n"  # the site's own, and what .pth files of other packages import
             "import debian.copyright, debian.deb822\n"
             # what CMake's FindPython asks of the interpreter, at the configure
-            "import warnings; warnings.simplefilter('ignore'); from distutils import sysconfig\n"
+            "import warnings; warnings.simplefilter('ignore'); from distutils import sysconfig as asked\n"
             "std = (sysconfig.get_paths()['stdlib'], sysconfig.get_paths()['platstdlib'])\n"
             "for name, m in list(sys.modules.items()):\n"
             "    f = getattr(m, '__file__', None)\n"
