@@ -12,14 +12,17 @@ Windows (--windows), and says why; some groups cannot apply there either
 (those exit with SKIP, 77, and say why). --ucrt marks a program that reads
 with Windows' own C runtime, as the Visual Studio build does, not with
 musl's reader: the rows that only musl's reader can judge are left out there,
-each named with the reason.
+each named with the reason. The group documents runs the examples that README.md and
+the manual page give, as they give them.
 
 Under Wine, a run that fails for Wine's own reasons, in one of the two ways
 that wine_failure() knows, is run again, at most twice; each repeat is printed
 with the group's result. No other run is ever repeated.
 """
 
+import math
 import os
+import re
 import select
 import subprocess
 import sys
@@ -30,6 +33,7 @@ try:
 except ImportError:  # only POSIX systems have pseudo-terminals
     pty = None
 
+import oracle
 from harness import NO, PROMPT, REPEATS, TIMEOUT, YES, check, finish, run
 
 SKIP = 77
@@ -180,6 +184,221 @@ CASES = {
 
 
 
+# ---- The documents' examples ----
+#
+# Every input that the README and the manual page give with its outcome, read
+# from the text itself: the program must give the verdict that the text says,
+# and what the text says is read (how many angles, which values, a number or
+# none, one unit above 180) must be what the C standard's read gives
+# (oracle.py, which the values test holds the reader to, bit for bit). Each
+# failure names the document and the line. A passage that this reading cannot
+# find fails too, naming it: a rewritten example needs its reading here
+# rewritten with it. Not read: inf and nan as numbers (the verdict is the same
+# whether or not they are), and the Ctrl-Z, whose verdict is the build's
+# (separators' row).
+
+SOURCE = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+DOCUMENTS = ("README.md", "man/triangle.1.in")
+FONTS = {".BR": "BR", ".RB": "RB", ".IR": "IR", ".RI": "RI", ".BI": "BI", ".IB": "IB"}
+
+
+def manual_text(roff):
+    """The manual page as plain text, line for line: bold and italic words in
+    backticks, as the README marks its inputs; other requests blank lines."""
+    lines = []
+    for line in roff.split("\n"):
+        request, _, rest = line.partition(" ")
+        words = [quoted or word for quoted, word in re.findall(r'"([^"]*)"|(\S+)', rest)]  # roff's arguments
+        if request in (".B", ".I"):
+            line = f"`{' '.join(words)}`"
+        elif request in FONTS:
+            line = "".join(word if FONTS[request][i % 2] == "R" else f"`{word}`" for i, word in enumerate(words))
+        elif line.startswith("."):
+            line = ""
+        lines.append(line.replace("\\-", "-").replace("\\(aq", "'"))
+    return "\n".join(lines)
+
+
+def inputs(text):
+    return re.findall(r"`([^`]+)`", text)
+
+
+def sum_of(values):
+    return (values[0] + values[1]) + values[2] if len(values) == 3 else math.nan
+
+
+def verdict_of(values):
+    return YES if sum_of(values) == 180 else NO
+
+
+def gives(count, values):
+    if count <= 0:
+        return "no number"
+    return f"{count} {'number' if count == 1 else 'numbers'}: {', '.join(map(repr, values))}"
+
+
+def angles(words):
+    """The angles that a text names: "60 only", "100, 40 and 40"."""
+    return [float(word) for word in re.split(r",? and |, | only$", words) if word]
+
+
+def prefix_value(text):
+    """The value of the longest beginning of TEXT that is a whole number; 0 for none."""
+    for end in range(len(text), 0, -1):
+        if oracle.NUMBER.fullmatch(text[:end].encode()):
+            return oracle.value(text[:end].encode())
+    return 0.0
+
+
+# What each kind of claim runs, each with the input that it is about (which
+# gives its line): (INPUT, what the text says, stdin, verdict), and (INPUT,
+# what the text says of the read, whether the read agrees, what it gives).
+def transcript(match):
+    typed, said = match["input"], match["verdict"].encode()
+    yield typed, f"`{typed}` gives {said.decode()!r}", f"{typed}\n", said if said in (YES, NO) else b"?"
+
+
+def read_claims(typed, words):
+    """TYPED reads WORDS: "all three", "60 only", "100, 40 and 40", each
+    perhaps with ", which form a triangle"."""
+    form = words.endswith(", which form a triangle")
+    words = words[: -len(", which form a triangle")] if form else words
+    count, values = oracle.read(typed.encode())
+    named = values if words == "all three" else angles(words)
+    if words == "all three":
+        holds = count == 3
+    else:
+        holds = count == len(named) and all(map(oracle.same, values, named))
+    yield typed, f"`{typed}` reads {words}", holds, gives(count, values)
+    if form:
+        said = f"`{typed}` reads {words}, which form a triangle"
+        yield typed, said, sum_of(named) == 180, f"a sum of {sum_of(named)!r}"
+    yield typed, f"`{typed}` reads {words}", f"{typed}\n", verdict_of(named)
+
+
+def separator_table(match):
+    for row in match["rows"].strip("\n").split("\n"):
+        cells = [cell.strip() for cell in row.strip("|").split("|")]
+        for typed in inputs(cells[0]):
+            yield from read_claims(typed, cells[1])
+
+
+def three_angles(match):
+    for typed in (match["one"], match["other"]):
+        yield from read_claims(typed, f"{match['angle']}, {match['angle']} and {match['angle']}")
+    # The read stops: one more angle, which a reader that went on would take
+    # for the third.
+    typed = f"{match['stop']} {match['angle']}"
+    count, values = oracle.read(typed.encode())
+    yield match["stop"], f"after `{match['stop']}` the read stops", count < 3, f"{gives(count, values)} of `{typed}`"
+    yield match["stop"], f"after `{match['stop']}` the read stops", f"{typed}\n", NO
+
+
+def order(match):
+    above = math.nextafter(180, math.inf)
+    for key, sum_said, verdict in (("no", above, NO), ("yes", 180.0, YES)):
+        count, values = oracle.read(match[key].encode())
+        said = "one unit in the last place above 180" if verdict == NO else "exactly 180"
+        holds = count == 3 and sum_of(values) == sum_said
+        yield match[key], f"`{match[key]}` adds up to {said}", holds, f"a sum of {sum_of(values)!r}"
+        yield match[key], f"`{match[key]}` is {'not ' if verdict == NO else ''}a triangle", f"{match[key]}\n", verdict
+
+
+def given_verdict(verdict, said):
+    def claims(match):
+        for typed in inputs(match["list"]):
+            yield typed, f"`{typed}` {said}", f"{typed}\n", verdict
+    return claims
+
+
+def numbers(match):
+    """Each is a number: read as itself, with the angles that make 180 of it."""
+    for typed in inputs(match["list"]):
+        found, end = oracle.number_at(typed.encode(), 0)
+        whole = found is not None and found is not oracle.EOF and end == len(typed) and math.isfinite(found)
+        yield typed, f"`{typed}` is a number", whole, f"{typed[:end]!r} as {found!r}"
+        if whole:
+            yield typed, f"`{typed}` is a number", f"{typed} 0 {180 - found!r}\n", verdict_of([found, 0.0, 180 - found])
+
+
+def no_numbers(match):
+    """Each is no number, and the read stops: its beginning that is one,
+    with the angles that make 180 of it, is no triangle."""
+    for typed in inputs(match["list"]):
+        found, _ = oracle.number_at(f"{typed} ".encode(), 0)
+        yield typed, f"`{typed}` is no number", found is None, f"{found!r}"
+        start = prefix_value(typed)
+        yield typed, f"`{typed}` is no number", f"{typed} 90 {90 - start!r}\n", NO
+
+
+def two_numbers(match):
+    """Two numbers, with the angle that makes 180 of them."""
+    typed = match["input"]
+    count, values = oracle.read(typed.encode())
+    yield typed, f"`{typed}` is two numbers", count == 2, gives(count, values)
+    if count == 2:
+        third = 180 - values[0] - values[1]
+        yield typed, f"`{typed}` is two numbers", f"{typed} {third!r}\n", verdict_of([*values, third])
+
+
+# Each passage: the documents that hold it, what it is, where it is (a
+# pattern of the text, with the inputs in backticks), and its claims.
+PASSAGES = [
+    ("README.md", "the example", r"^Enter the 3 angles: (?P<input>\S.*)\n(?P<verdict>A triangle .*?)\$?$", transcript),
+    ("man/triangle.1.in", "the example",
+     r"^\$ echo (?P<input>.+) \| triangle\nEnter the 3 angles: (?P<verdict>.+)$", transcript),
+    ("README.md", "the separator table", r"^\| You type \| Angles read \|\n\|---\|---\|\n(?P<rows>(?:\|.*\|\n)+)",
+     separator_table),
+    ("man/triangle.1.in", "the separators' examples",
+     r"So\s+`(?P<one>[^`]+)`\s+and\s+`(?P<other>[^`]+)`\s+are three angles of (?P<angle>[0-9.]+),"
+     r"\s+while after\s+`(?P<stop>[^`]+)`\s+the read stops", three_angles),
+    ("README.md man/triangle.1.in", "the order example",
+     r"`(?P<no>[^`]+)`\s+adds up to one unit in the last place above 180 and is not a triangle,"
+     r"\s+while\s+`(?P<yes>[^`]+)`\s+adds up to exactly 180 and is\.", order),
+    ("README.md", "the angles not rejected", r"not rejected:\s+(?P<list>`[^`]+`)\s+forms one\.",
+     given_verdict(YES, "forms one")),
+    ("README.md", "the input that gives no three numbers",
+     r"does not give three numbers\s+\((?P<list>[^)]*)\)", given_verdict(NO, "gives no three numbers")),
+    ("README.md man/triangle.1.in", "the exponent's example", r"exponent\s+\((?P<list>`[^`]+`)\)", numbers),
+    ("README.md man/triangle.1.in", "the hexadecimal examples",
+     r"hexadecimal[^(]*\((?P<list>`[^`]+`(?:,\s+`[^`]+`)*)\)", numbers),
+    ("README.md man/triangle.1.in", "the incomplete numbers",
+     r"incomplete\s+number,\s+such as\s+(?P<list>`[^`]+`\s+or\s+`[^`]+`),?\s+is no number", no_numbers),
+    ("README.md", "the comma's example", r"`(?P<input>[^`]+)` is two numbers", two_numbers),
+]
+
+
+def documents_group(command):
+    failures = []
+    for name in DOCUMENTS:
+        with open(os.path.join(SOURCE, name), encoding="utf-8") as document:
+            text = document.read()
+        text = manual_text(text) if name.startswith("man/") else text
+        for holders, what, pattern, claims in PASSAGES:
+            if name not in holders.split():
+                continue
+            matches = list(re.finditer(pattern, text, re.M))
+            if not matches:
+                failures.append(f"FAIL {name}: {what} is not where e2e.py reads it (its pattern: {pattern});"
+                                " where the text changed, change its reading in e2e.py")
+            for match in matches:
+                for typed, *claim in claims(match):
+                    at = text.find(typed, match.start(), match.end())
+                    where = f"{name}:{text.count(chr(10), 0, max(at, match.start())) + 1}"
+                    if not isinstance(claim[1], str):  # what the text says of the read
+                        said, holds, read = claim
+                        if not holds:
+                            failures.append(f"FAIL {where}: {said}, says the text; the read gives {read}")
+                        continue
+                    said, stdin, verdict = claim
+                    report = check(f"{where}: {said}", stdin.encode(), run(command, stdin.encode()), PROMPT + verdict)
+                    if report:
+                        failures.append(report)
+                    else:
+                        print(f"ok {where}: {said}")
+    return failures
+
+
 def table_group(command, rows, kinds):
     failures = []
     for number, (stdin, verdict) in enumerate(rows, 1):
@@ -271,7 +490,7 @@ def stream_faults_group(command):
     return [failure for failure in failures if failure]
 
 
-GROUPS = [*CASES, "terminal", "stream-faults"]
+GROUPS = [*CASES, "documents", "terminal", "stream-faults"]
 
 
 def main(argv):
@@ -297,6 +516,8 @@ def main(argv):
             print("SKIP: this system has no pseudo-terminals")
             return SKIP
         failures = terminal_group(command)
+    elif group == "documents":
+        failures = documents_group(command)
     elif group == "stream-faults":
         if os.name == "nt":
             print("SKIP: closing a child's streams and /dev/full need a POSIX system")
