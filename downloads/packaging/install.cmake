@@ -29,7 +29,7 @@ set(TRIANGLE_MAINTAINER "The triangle authors <triangle@example.org>" CACHE STRI
 # notices.py finds the Debian package of each and writes what its
 # license asks for.
 # The notices read Debian's copyright files with python3-debian, in the
-# Python of every step (the top CMakeLists'), 3.11 or newer.
+# Python of every step (the top CMakeLists').
 execute_process(COMMAND "${Python3_EXECUTABLE}" -c "import debian.copyright" RESULT_VARIABLE failed
                 OUTPUT_QUIET ERROR_QUIET)
 if(failed)
