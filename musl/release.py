@@ -14,7 +14,9 @@ for byte as released. musl/upstream.json records the release, its tarball's
 name and SHA-256, and each file's SHA-256.
 
 check    the files are the record's, byte for byte, and there are no others
-         (the musl-files test).
+         (the musl-files test); and the texts that name the release, this
+         header, README.md and HACKING.md, name the record's, and this
+         header its tarball's SHA-256.
 series   the patches are mails that musl's list takes: `git am` applies them
          in order to a git repository of the release's files; musl's own
          backports keep their authors, and ours have the stand-in that the
@@ -61,6 +63,9 @@ PATCHES = os.path.join(HERE, "patches")
 SENDER = "To be replaced by the sender of this series <>"
 
 MACHINES = os.path.join(HERE, "..", "downloads", "machines.json")
+# The texts that name musl's release, and what names it there.
+TEXTS = [os.path.join(HERE, "..", name) for name in ("README.md", "HACKING.md")] + [os.path.abspath(__file__)]
+NAMED = r"\bmusl[\s_-]+(\d+\.\d+\.\d+)"
 
 
 def builds():
@@ -100,9 +105,26 @@ def check():
                  for path, digest in wanted.items() if path in found and sha256(os.path.join(UPSTREAM, path)) != digest]
     for problem in problems:
         print(f"FAIL musl/upstream/{problem}")
+    misnamed = []
+    for path in TEXTS:
+        with open(path, encoding="utf-8") as text:
+            said = text.read()
+        wants = [(NAMED, record["release"])]
+        if path == os.path.abspath(__file__):  # the header only
+            said = said[: said.index('"""', said.index('"""') + 3)]
+            wants.append((r"SHA-256\s+([0-9a-f]{64})", record["sha256"]))
+        name = os.path.relpath(path, os.path.join(HERE, ".."))
+        found = [(match, want) for pattern, want in wants for match in re.finditer(pattern, said)]
+        wrong = [(match, want) for match, want in found if match.group(1) != want]
+        for match, want in wrong:
+            print(f"FAIL {name}:{said.count(chr(10), 0, match.start()) + 1}: {' '.join(match.group(0).split())}, "
+                  f"and musl/upstream.json's is {want}")
+        misnamed += wrong
+        print(f"{'FAIL' if wrong else 'ok  '} {name}: {len(found)} names of musl's release or its tarball's SHA-256"
+              f"{'' if wrong else ', each as recorded'}")
     print(f"{'FAIL' if problems else 'ok  '} {len(wanted)} files of musl {record['release']} "
           f"({record['tarball']}, SHA-256 {record['sha256']})")
-    return 1 if problems else 0
+    return 1 if problems or misnamed else 0
 
 
 def patched(folder):
