@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""The schema check of sbom.py must pass an SBOM as sbom.py writes it and
+"""The schema check of sbom_check.py must pass an SBOM as sbom.py writes it and
 reject each malformed one in the table: a validator that lets these through
 would let a broken SBOM ship. Run by downloads/test-unpacked."""
 
@@ -10,6 +10,7 @@ import sys
 
 import components
 import sbom
+import sbom_check
 from report import report
 
 PATCHES = sorted(glob.glob(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "musl", "patches", "*.patch")))
@@ -62,12 +63,12 @@ MALFORMED = [
 
 
 def main():
-    errors = sbom.schema_errors(written())
+    errors = sbom_check.schema_errors(written())
     checks = [("an SBOM as sbom.py writes it passes" + "".join(f"\n       {error}" for error in errors), not errors)]
     for what, change in MALFORMED:
         document = written()
         change(document)
-        errors = sbom.schema_errors(document)
+        errors = sbom_check.schema_errors(document)
         checks.append((f"rejected: {what}{': ' + errors[0] if errors else ''}", bool(errors)))
     return report(checks)
 
