@@ -198,9 +198,11 @@ def component_checks(identity, must, part, files):
     licenses = [entry.get("expression") or entry.get("license", {}).get("id") for entry in part.get("licenses", [])]
     ids = [word for expression in licenses if expression for word in re.findall(r"[\w.+-]+", expression)
            if word not in ("AND", "OR", "WITH")]
+    if not part:
+        return [(f"{said}: in the SBOM, by that purl", False)]
     checks = [
-        (f"{said}: in the SBOM", bool(part)),
-        (f"{said}: its name and version", part.get("name") == must["name"] and part.get("version") == must["version"]),
+        (f"{said}: its name and version (the SBOM's: {part.get('name')} {part.get('version')})",
+         part.get("name") == must["name"] and part.get("version") == must["version"]),
         (f"{said}: the linked files {', '.join(files)}",
          sorted(properties.get("triangle:linked-files", "").split(", ")) == sorted(files)),
     ]
