@@ -18,8 +18,14 @@
 # the suite and version of Debian's musl-dev:DEBIAN that
 # downloads/debian-unpacked lays in the cache in its place, and
 # link_old_ld, what the host's older linker needs to link that suite's
-# files. A host whose own Debian has the package (13 for riscv64) needs
-# neither: the move is their deletion.
+# files. A host whose own Debian has the package needs neither: the move is
+# their deletion.
+# What is said of the machine, which tools/table writes into the presets and
+# the documents (and no build reads): name, as the README's table names it;
+# needs, the README's line of what it needs, where it says one; long_double,
+# the bits of its long double's significand (LDBL_MANT_DIG), of each binary
+# of the row, which fuzz/run fuzzes a reader of; preset, where the machine's
+# preset is not its name (the host's, release).
 
 # CMake's checks of the compiler read the toolchain file again, in a project
 # of their own: they are handed the machine and its row, and the table is not
@@ -32,6 +38,9 @@ if(NOT DEFINED TRIANGLE_MACHINE_ROW)
     if(unknown)
         message(FATAL_ERROR "No build for ${CMAKE_SYSTEM_PROCESSOR}: it is not a row of downloads/machines.json")
     endif()
+    foreach(prose name needs)
+        string(JSON TRIANGLE_MACHINE_ROW REMOVE "${TRIANGLE_MACHINE_ROW}" ${prose})
+    endforeach()
     string(REGEX REPLACE "\n *" " " TRIANGLE_MACHINE_ROW "${TRIANGLE_MACHINE_ROW}")
     list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES CMAKE_SYSTEM_PROCESSOR TRIANGLE_MACHINE_ROW)
 endif()

@@ -44,7 +44,7 @@ from harness import REPEATS, check, run
 
 # The misreadings that were found in musl 1.2.3 to 1.2.6.
 FOUND = [
-    # Where long double is double (32-bit ARM, 64-bit POWER, the ARM64 exe), the 15th hexadecimal digit and
+    # Where long double is double (a long_double of 53 in downloads/machines.json), the 15th hexadecimal digit and
     # on only made a tie: these read one unit off, up or down.
     "0x1.67fffffffffff1p7", "0x1.68000000000008000001p7", "0x1.680000000000081p7", "0x1.68000000000017fcp7",
     # musl's own examples of that fault, as its mend (musl/patches/0001) gives them.

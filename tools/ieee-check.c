@@ -64,7 +64,7 @@ void quotient_rule(double x)
 }
 
 /* A constant is a double, not a float: 0.1 is not 0.1f, 0x1.99999ap-4
-   (s390x's GCC takes the two for one when the float is written 0.1f). */
+   (a GCC was seen to take the two for one when the float is written 0.1f). */
 void constant_rule(double x)
 {
     if (bits(x * 0.1) != bits(x * 0x1.99999ap-4))
