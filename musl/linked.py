@@ -19,12 +19,8 @@ import re
 import subprocess
 import sys
 
-# Tools' words are read in the C locale: objdump translates its own.
-C_LOCALE = {**os.environ, "LC_ALL": "C"}
-
-
-def output(*command):
-    return subprocess.run(command, capture_output=True, text=True, check=True, env=C_LOCALE).stdout
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "downloads", "packaging"))
+from report import C_LOCALE, output, report  # noqa: E402
 
 
 # The C library's readers of numbers, by name: scanf and its kin (the UCRT's
@@ -78,11 +74,7 @@ def checks_of(objdump, map_file, *binaries):
 def main(argv):
     if len(argv) < 4:
         sys.exit(__doc__.strip())
-    failed = 0
-    for what, holds in checks_of(*argv[1:]):
-        print(f"{'ok  ' if holds else 'FAIL'} {what}")
-        failed += not holds
-    return 1 if failed else 0
+    return report(checks_of(*argv[1:]))
 
 
 if __name__ == "__main__":

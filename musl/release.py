@@ -43,7 +43,6 @@ blob that musl's commit 50979c5b (musl/patches/0001) was made against.
 """
 
 import email
-import hashlib
 import json
 import os
 import re
@@ -66,6 +65,8 @@ MACHINES = os.path.join(HERE, "..", "downloads", "machines.json")
 # The texts that name musl's release, and what names it there.
 TEXTS = [os.path.join(HERE, "..", name) for name in ("README.md", "HACKING.md")] + [os.path.abspath(__file__)]
 NAMED = r"\bmusl[\s_-]+(\d+\.\d+\.\d+)"
+sys.path.insert(0, os.path.join(HERE, "..", "downloads", "packaging"))
+from report import sha256  # noqa: E402
 
 
 def builds():
@@ -81,11 +82,6 @@ def builds():
     found += [(["--float", "arm"], ["aarch64-linux-gnu-gcc"]), (["--float", "arm"], ["gcc"]),
               (["--float", "aarch64", "--keep", "sscanf"], ["gcc"])]
     return found
-
-
-def sha256(path):
-    with open(path, "rb") as data:
-        return hashlib.sha256(data.read()).hexdigest()
 
 
 def tracked():

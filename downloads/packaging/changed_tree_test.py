@@ -23,7 +23,7 @@ import tarfile
 import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from report import report  # noqa: E402  (beside this file)
+from report import output, report  # noqa: E402  (beside this file)
 
 SKIP = 77  # the test's SKIP_RETURN_CODE
 
@@ -36,10 +36,6 @@ def run(command, cwd):
         print(f"{' '.join(command)}: exit {done.returncode}:", *(done.stdout + done.stderr).splitlines()[-12:],
               sep="\n  ")
     return done
-
-
-def output(command):
-    return subprocess.run(command, capture_output=True, text=True, check=True).stdout
 
 
 def carries(folder, version):
@@ -59,7 +55,7 @@ def carries(folder, version):
                 top = archive.getnames()[0]
             checks.append((f"{name}: its top folder {top}", name == top + ".tar.gz"))
         elif name.endswith(".deb"):
-            field = output(["dpkg-deb", "-f", path, "Version"]).strip()
+            field = output("dpkg-deb", "-f", path, "Version").strip()
             files = subprocess.run(["dpkg-deb", "--fsys-tarfile", path], capture_output=True, check=True).stdout
             with tarfile.open(fileobj=io.BytesIO(files)) as tree:
                 changelog = tree.extractfile("./usr/share/doc/triangle/changelog.Debian.gz").read()
@@ -67,8 +63,8 @@ def carries(folder, version):
             checks.append((f"{name}: Version {field}, changelog {entry!r}",
                            re.fullmatch(rf"{mark}-\d+", field) and entry.startswith(f"triangle ({field}) ")))
         elif name.endswith(".rpm"):
-            field = output(["rpm", "-qp", "--queryformat", "%{VERSION}-%{RELEASE}", path])
-            entry = output(["rpm", "-qp", "--changelog", path]).splitlines()[0]
+            field = output("rpm", "-qp", "--queryformat", "%{VERSION}-%{RELEASE}", path)
+            entry = output("rpm", "-qp", "--changelog", path).splitlines()[0]
             checks.append((f"{name}: Version-Release {field}, changelog {entry!r}",
                            re.fullmatch(rf"{mark}-\d+", field) and entry.endswith(f" - {field}")))
     return checks

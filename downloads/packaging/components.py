@@ -46,7 +46,6 @@ A file from no package, or from a source package not listed here, has no
 notice, and the check of the downloads fails on it.
 """
 
-import hashlib
 import json
 import os
 import re
@@ -56,6 +55,7 @@ import urllib.parse
 from dataclasses import dataclass, field
 
 import linkmap
+from report import C_LOCALE, output, sha256
 
 try:
     from debian.copyright import Copyright, FilesParagraph, LicenseParagraph
@@ -64,15 +64,6 @@ except ImportError:
 
 DEP5 = "https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/"
 GCC_EXCEPTION = "GPL-3+ with GCC-exception-3.1"
-
-
-# Tools' words are read in the C locale: readelf, objdump and dpkg translate
-# theirs into the builder's language.
-C_LOCALE = {**os.environ, "LC_ALL": "C"}
-
-
-def output(*command):
-    return subprocess.run(command, capture_output=True, text=True, check=True, env=C_LOCALE).stdout
 
 
 def read(path):
@@ -361,11 +352,6 @@ def laid(path):
         folder = os.path.dirname(folder)
     with open(os.path.join(folder, "laid.json"), encoding="utf-8") as record:
         return json.load(record), folder
-
-
-def sha256(path):
-    with open(path, "rb") as data:
-        return hashlib.sha256(data.read()).hexdigest()
 
 
 def package_of(path, built):

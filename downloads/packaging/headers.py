@@ -16,21 +16,10 @@ pe:  the Windows exe is for the row's PE machine, imports only
 """
 
 import json
-import os
 import re
-import subprocess
 import sys
 
-from report import report, usage
-
-
-# Tools' words are read in the C locale: readelf, objdump and dpkg translate
-# theirs into the builder's language.
-C_LOCALE = {**os.environ, "LC_ALL": "C"}
-
-
-def output(*command):
-    return subprocess.run(command, capture_output=True, text=True, check=True, env=C_LOCALE).stdout
+from report import output, report, usage
 
 
 def elf(readelf, row, binary):

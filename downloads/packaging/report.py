@@ -1,7 +1,26 @@
 """The one way that the checks here report: each check on a line of its own,
-"ok  " or "FAIL" before what it checked, then the exit status."""
+"ok  " or "FAIL" before what it checked, then the exit status; and what the
+scripts here and in musl/ share: a tool's output, read in the C locale, and
+a file's SHA-256."""
 
+import hashlib
+import os
+import subprocess
 import sys
+
+# Tools' words are read in the C locale: readelf, objdump and dpkg translate
+# theirs into the builder's language.
+C_LOCALE = {**os.environ, "LC_ALL": "C"}
+
+
+def output(*command):
+    """COMMAND's standard output, in the C locale; a failure raises."""
+    return subprocess.run(command, capture_output=True, text=True, check=True, env=C_LOCALE).stdout
+
+
+def sha256(path):
+    with open(path, "rb") as data:
+        return hashlib.sha256(data.read()).hexdigest()
 
 
 def report(checks):

@@ -33,7 +33,7 @@ set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -Wl,--no-insert-timestamp")
 # CMake's checks of the compilers read this file again, and need no Wine.
 get_property(checking GLOBAL PROPERTY IN_TRY_COMPILE)
 if(NOT checking)
-    execute_process(COMMAND "${CMAKE_CURRENT_LIST_DIR}/../windows-i686/wine"
+    execute_process(COMMAND "${CMAKE_CURRENT_LIST_DIR}/../windows-i686/wine" ${Python3_EXECUTABLE}
                     OUTPUT_VARIABLE wine OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE failed)
     if(failed)
         message(FATAL_ERROR "No Wine for 32-bit Windows: downloads/windows-i686/wine says why, above")
