@@ -314,7 +314,8 @@ def given_verdict(verdict, said):
 def numbers(match):
     """Each is a number: read as itself, with the angles that make 180 of it."""
     for typed in inputs(match["list"]):
-        found, end = oracle.number_at(typed.encode(), 0)
+        number, end = oracle.number_at(typed.encode(), 0)
+        found = oracle.value(number) if number not in (None, oracle.EOF) else number
         whole = found is not None and found is not oracle.EOF and end == len(typed) and math.isfinite(found)
         yield typed, f"`{typed}` is a number", whole, f"{typed[:end]!r} as {found!r}"
         if whole:
