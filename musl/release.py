@@ -20,7 +20,7 @@ check    the files are the record's, byte for byte, and there are no others
 series   the patches are mails that musl's list takes: `git am` applies them
          in order to a git repository of the release's files; musl's own
          backports keep their authors, and ours have the stand-in that the
-         sender replaces (HACKING.md, Remake and send the patches); the
+         sender replaces (below); the
          report names, by its subject, a patch of the series (the
          musl-series test, where git is installed).
 patched  FOLDER gets a copy of the files with musl/patches applied in order,
@@ -31,6 +31,29 @@ update   re-extracts the files from TARBALL, musl's release tarball
          bytes), and rewrites the record. It needs the cross compilers of
          HACKING.md's install lines. Check the tarball first: its signature,
          or its SHA-256 against a signed index such as Debian's Sources.
+         git diff --stat musl/ shows what changed; a patch that no longer
+         applies stops the next configure, named; then .ci/run, whose values
+         test and fuzz/run judge the new reader. Once a release carries a
+         patch, delete the patch.
+
+The patches are a branch of musl. To remake them: in a git repository of
+the release's files (the tarball unpacked, one commit), git am musl's
+commits that no release has yet, each with "(cherry picked from commit
+ID)" added (the SBOM's backports), then ours, one commit a fault, in musl's
+style: a lower-case subject; the cause; the effect in each rounding mode it
+changes, with an input; the commit that brought the fault in (git blame in
+musl's own repository). git format-patch -1 writes each backport, and git
+format-patch -n BACKPORT.. our series, renumbered to follow the backports.
+To send them: musl records a mail's From as the commit's author, and ours
+have a stand-in, SENDER below; so the sender applies them on musl's master
+with their own identity (git am musl/patches/000[2-9]*, then git rebase
+--exec 'git commit --amend --no-edit --reset-author' origin/master) and
+mails them (git send-email --to=musl@lists.openwall.com origin/master). A
+report-*.txt is the mail that goes with its patch, as it stands (its
+subject, then its body): 0005's goes to musl's list and to the
+distributions' security list, their private one first if they ask for an
+embargo (the store is of a fixed zero at a fixed place, so the report
+treats it as a plain bug). Nothing is sent from the project's machines.
 
 Where the files come from: musl 1.2.6's tarball is Debian sid's
 musl_1.2.6.orig.tar.gz, fetched once by hand with apt-get source
