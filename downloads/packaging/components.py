@@ -312,27 +312,6 @@ def codename():
 CODENAME = codename()
 
 
-def import_stubs(objdump, archive):
-    """The members of an archive that only import a function from a DLL."""
-    stubs, member = set(), None
-    for line in output(objdump, "-h", archive).splitlines():
-        if line.endswith(("file format pe-x86-64", "file format pe-i386")):
-            member = line.split(":", 1)[0]
-        elif member and ".idata$" in line:
-            stubs.add(member)
-    return stubs
-
-
-def linked_files(map_file, objdump):
-    """The files that the link took code from, but for the program's own."""
-    members, objects = linkmap.read_file(map_file)
-    files = set(objects)
-    for archive, names in members.items():
-        if names - import_stubs(objdump, archive):
-            files.add(archive)
-    return sorted(files, key=os.path.basename)
-
-
 def built_from(path):
     """What FILE.json says of a file built here, or None for any other file."""
     try:
@@ -420,6 +399,6 @@ def of_link(map_file, objdump, tool):
     """The components of the link that MAP records, and the problems; a map
     that cannot be read ends TOOL with the line that could not be."""
     try:
-        return components(linked_files(map_file, objdump))
+        return components(linkmap.linked_files(map_file, objdump))
     except linkmap.MapError as error:
         sys.exit(f"{tool}: the link map cannot be read: {error}")

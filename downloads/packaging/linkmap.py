@@ -34,6 +34,8 @@ archives and objects that it names, which hold the code that was called.
 import os
 import re
 
+from report import output
+
 MEMBERS_HEADING = "Archive member included to satisfy reference by file (symbol)"
 
 # /usr/lib/x86_64-linux-musl/libc.a(exit.lo), then maybe the file and symbol
@@ -143,3 +145,24 @@ def read_file(path):
             folders = []
         return read_lld(content, folders, path)
     return read(content, path)
+
+
+def import_stubs(objdump, archive):
+    """The members of an archive that only import a function from a DLL."""
+    stubs, member = set(), None
+    for line in output(objdump, "-h", archive).splitlines():
+        if line.endswith(("file format pe-x86-64", "file format pe-i386")):
+            member = line.split(":", 1)[0]
+        elif member and ".idata$" in line:
+            stubs.add(member)
+    return stubs
+
+
+def linked_files(map_file, objdump):
+    """The files that the link took code from, but for the program's own."""
+    members, objects = read_file(map_file)
+    files = set(objects)
+    for archive, names in members.items():
+        if names - import_stubs(objdump, archive):
+            files.add(archive)
+    return sorted(files, key=os.path.basename)

@@ -96,22 +96,6 @@ def schema_errors(sbom):
             for error in sorted(validator.iter_errors(sbom), key=lambda error: list(map(str, error.absolute_path)))]
 
 
-def linked(map_file, objdump):
-    """The files that the link took code from, but for the program's own."""
-    members, objects = linkmap.read_file(map_file)
-    files = set(objects)
-    for archive, names in members.items():
-        stubs, member = set(), None
-        for line in output(objdump, "-h", archive).splitlines():
-            if line.endswith(("file format pe-x86-64", "file format pe-i386")):
-                member = line.split(":", 1)[0]
-            elif member and ".idata$" in line:
-                stubs.add(member)
-        if names - stubs:
-            files.add(archive)
-    return sorted(files)
-
-
 def record_of(path):
     """FILE.json beside PATH, or None."""
     return json.loads(read(path + ".json")) if os.path.exists(path + ".json") else None
@@ -280,7 +264,7 @@ def main(argv):
 
     # Each linked file, by the component it must be in.
     wanted, distro = {}, suite()
-    for path in linked(map_file, objdump):
+    for path in linkmap.linked_files(map_file, objdump):
         record = record_of(path)
         found = from_release(record) if record and "release" in record else from_package(path, record, distro)
         if isinstance(found, str):
