@@ -22,7 +22,7 @@
 int main(int argc, char **argv)
 {
     // The modes that this C library has: a machine without a floating-point
-    // unit (ARMv5TE's soft float) rounds to nearest only, and defines no other.
+    // unit rounds to nearest only, and defines no other.
     const struct {
         const char *name;
         int mode;

@@ -21,9 +21,10 @@ rows convert nothing, and glibc's own hard cases, whose results in each mode
 first judge the oracle, where Debian's glibc-source package is installed.
 
 Every build reads with musl's mended reader, and every row is judged, in
-each of the four modes; but a C library without a floating-point unit
-(ARMv5TE's soft float) has only the nearest, and valgrind computes to
-nearest in every mode: the other modes are left out there, and said. And
+each of the four modes; but a C library for a machine without a
+floating-point unit (soft float) has only the nearest, and valgrind
+computes to nearest in every mode: the other modes are left out there, and
+said. And
 --ucrt: the probe reads with Windows' own C runtime (the Visual Studio
 build), read to nearest only, which keeps 768 significant digits of a
 decimal number: the decimals of more digits are left out there, and counted.
@@ -260,7 +261,7 @@ MODES = {"--ucrt": ("TONEAREST",)}
 
 
 # What the probe says, with exit status 3, of a mode that the C library does
-# not have: the soft float of ARMv5TE rounds to nearest only.
+# not have: a soft float rounds to nearest only.
 NO_SUCH_MODE = b"probe: the C library here has no such rounding mode\n"
 
 
