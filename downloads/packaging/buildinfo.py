@@ -144,8 +144,15 @@ def python_modules(python):
     code = ("import sys, sysconfig\n"
             "started = set(sys.modules)\n"  # the site's own, and what .pth files of other packages import
             "import debian.copyright, debian.deb822\n"
-            # what CMake's FindPython asks of the interpreter, at the configure
-            "import warnings; warnings.simplefilter('ignore'); from distutils import sysconfig as asked\n"
+            # what CMake's FindPython asks of the interpreter, at the configure,
+            # where it has distutils (Python 3.12 has none, nor a Debian 12
+            # without python3-distutils or setuptools: FindPython then asks
+            # sysconfig, as this does)
+            "import warnings; warnings.simplefilter('ignore')\n"
+            "try:\n"
+            "    from distutils import sysconfig as asked\n"
+            "except ImportError:\n"
+            "    pass\n"
             "std = (sysconfig.get_paths()['stdlib'], sysconfig.get_paths()['platstdlib'])\n"
             "for name, m in list(sys.modules.items()):\n"
             "    f = getattr(m, '__file__', None)\n"
