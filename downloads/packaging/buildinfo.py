@@ -29,8 +29,12 @@ write: the record. Its packages are those that hold
   downloads/commit-time's in a source download), and the commit's time, as
   Build-Date and as the time stamp of Debian's snapshot archive (debian and
   debian-security) that holds these versions after a point release has
-  moved on. Nothing else of the machine: no host name, no path, no other
-  time. So the same commit and the same packages give the same bytes.
+  moved on. What the build made in its cache from Debian's sources (Windows
+  on ARM64's C runtime and builtins, with their wrappers of clang-14) no
+  package holds: Built-From-Source names those sources, as the FILE.json
+  records beside the files do, and downloads/rebuild does not lay them.
+  Nothing else of the machine: no host name, no path, no other time. So the
+  same commit and the same packages give the same bytes.
 traced: checks RECORD against TRACE, strace's log of the preset's
   configure, build and package steps (downloads/trace runs them so): every
   package whose programs the steps ran, or whose files they read, is in the
@@ -52,6 +56,7 @@ pins: the record's packages, one NAME=VERSION (NAME:ARCH for another
 
 import datetime
 import glob
+import json
 import os
 import re
 import shutil
@@ -111,15 +116,26 @@ def owners(paths):
 
 
 def compiler_programs(program):
-    """The compiler behind a toolchain's wrapper script, and its own programs."""
+    """The compiler behind a toolchain's wrapper script, and its own programs.
+    A wrapper that the build made (compiler-wrapper.cmake's) names the
+    compiler's path; one of the toolchain made in the cache (Windows on
+    ARM64's) execs the compiler by name with its configuration, and is asked
+    itself, as the build asks it."""
+    asked = None
     try:
         with open(program, encoding="utf-8") as script:
-            wrapped = re.search(r"^exec '([^']*)'", script.read(), re.M)
+            text = script.read()
+        wrapped = re.search(r"^exec '([^']*)'", text, re.M)
+        named = re.search(r"^exec ([^'\s]+) ", text, re.M)
         if wrapped:
             program = wrapped.group(1)
+        elif named:
+            asked, program = program, shutil.which(named.group(1)) or named.group(1)
     except (OSError, UnicodeDecodeError):
         pass
     found = [program]
+    if asked:
+        program = asked
     name = os.path.basename(program)
     if re.search(r"(g\+\+|gcc|clang\+\+|clang)(-[0-9.]+)?$", name):
         for tool in ("cc1plus", "cc1", "collect2", "as", "ld"):
@@ -133,7 +149,7 @@ def compiler_programs(program):
         headers = output(program, "-xc++", "-E", "-M", "/dev/null", check=False)
         found += re.findall(r"(/\S+\.h)\b", headers)
         sibling = os.path.join(os.path.dirname(program), re.sub(r"g\+\+", "gcc", name))
-        if sibling != program and os.path.exists(sibling):
+        if sibling != program and os.path.exists(sibling) and not asked:
             found.append(sibling)
     return found
 
@@ -230,7 +246,21 @@ def write(out, preset, source, build, map_file, version, *programs):
     if any(os.path.basename(p) == "rpmbuild" for p in programs):
         files += ["/usr/lib/rpm/macros", "/usr/share/misc/magic.mgc"]
     held = owners(wanted + files)
-    missing = [program for program in wanted if program not in held]
+    # What the build made in the cache from Debian's sources (Windows on
+    # ARM64's C runtime, headers and builtins) no package holds: the record
+    # names the sources instead, as the FILE.json beside its files do.
+    cache = os.path.realpath(os.path.join(os.environ.get("XDG_CACHE_HOME") or os.path.expanduser("~/.cache"), "triangle"))
+    made = {os.path.relpath(os.path.realpath(path), cache).split(os.sep)[0] for path in wanted
+            if path not in held and os.path.realpath(path).startswith(cache + os.sep)}
+    missing = [program for program in wanted if program not in held
+               and os.path.relpath(os.path.realpath(program), cache).split(os.sep)[0] not in made]
+    built_from = set()
+    for folder in made:
+        for record_file in glob.glob(os.path.join(cache, folder, "**", "*.json"), recursive=True):
+            with open(record_file, encoding="utf-8") as text:
+                source_name, _, source_version = json.load(text).get("source", "").partition(" ")
+            if source_version:
+                built_from.add((source_name, source_version))
     if missing:
         sys.exit(f"buildinfo.py: no Debian package holds {', '.join(missing)}, so the record cannot name it: "
                  "build with Debian's own (-DPython3_EXECUTABLE=/usr/bin/python3 for Python)")
@@ -266,6 +296,8 @@ def write(out, preset, source, build, map_file, version, *programs):
         f"Snapshot: {when.strftime('%Y%m%dT%H%M%SZ')} debian debian-security\n"
         "Installed-Build-Depends:\n"
         + ",\n".join(f" {name} (= {version_})" for name, version_ in entries) + "\n"
+        + ("Built-From-Source:\n" + ",\n".join(f" {name} (= {version_})" for name, version_ in sorted(built_from)) + "\n"
+           if built_from else "")
     )
     with open(out + ".new", "w", encoding="utf-8") as text:
         text.write(record)
